@@ -1,0 +1,50 @@
+#include "app/login_window.h"
+
+#include "app/login.h"
+#include "app/stored_settings.h"
+
+namespace quorvane::app {
+
+LoginWindow::LoginWindow(Workstation& workstation, QWidget* parent)
+    : StartWindow(workstation, parent, "LoginWindow"), unit_(Hint({})) {
+  QLayout* fields = form_.Add({
+      EditCombo("用户名称").From([](Workstation& station) { return LoginNames(station.MainConnection); }),
+      PasswordField("登录密码").Labelled("用户密码"),
+  });
+  QPushButton* log_in = Styled("primary", Button("按钮_登录", "登录", [this] { LogIn(); }));
+  log_in->setDefault(true);
+  QPushButton* settings = Button("按钮_数据库重置", "数据库连接设置", [this] {
+    wants_connection_settings_ = true;
+    reject();
+  });
+  settings->setFlat(true);
+  for (QWidget* control : {form_.Control("用户名称"), form_.Control("登录密码")})
+    control->setMinimumHeight(32);
+  QPushButton* cancel = CancelButton();
+  for (QWidget* button : {log_in, cancel}) button->setMinimumHeight(34);
+
+  SetContentBesideBanner(
+      Down({Grow(Stretch(), 3), Styled("title", Label("登录 Quorvane")), unit_, Stretch(), fields, Stretch(),
+            Across({log_in, cancel}), Grow(Stretch(), 3), Across({Stretch(), settings})}),
+      300, {700, 450});
+  Run([this] { PrepareLoginWindow(); });
+}
+
+void LoginWindow::PrepareLoginWindow() {
+  Station().UseUnitName = Db().ReadValue(Select(db::kUsingUnit).AllColumns()).Text();
+  unit_->setText(Station().UseUnitName);
+  form_.SetText("用户名称", RememberedLoginName(Station().Folder));
+  form_.Control(form_.Text("用户名称").isEmpty() ? "用户名称" : "登录密码")->setFocus();
+}
+
+void LoginWindow::LogIn() {
+  form_.RequireFilled({"用户名称"}, "请输入用户名称！");
+  form_.RequireFilled({"登录密码"}, "请输入用户密码！");
+  form_.Edit("登录密码")->selectAll();
+  Station().Login = Authenticate(Db(), form_.Text("用户名称"), form_.Text("登录密码"));
+  // Not being able to remember the name is worth a message, but no reason to keep the user out.
+  Run([this] { RememberLoginName(Station().Folder, form_.Text("用户名称")); }, "登录名未能保存。");
+  accept();
+}
+
+}  // namespace quorvane::app

@@ -1,0 +1,100 @@
+#include "app/main_commands.h"
+
+#include "app/main_window.h"
+
+namespace quorvane::app {
+namespace {
+
+constexpr char kNeedsSettingsRight[] = "此操作需要系统设置权，请联系管理员授予。";
+constexpr char kSorryNeedsSettingsRight[] = "对不起，此操作需要系统设置权，请联系管理员授予。";
+
+template <class Opened>
+void Modal(MainWindow& window) {
+  OpenModal<Opened>(window.Station(), &window);
+}
+
+template <class Opened>
+void Modeless(MainWindow& window) {
+  window.OpenModeless<Opened>();
+}
+
+void ReconnectDatabase(MainWindow& window) {
+  Workstation& workstation = window.Station();
+  if (Guard(
+          workstation.Ui, &window, [&] { workstation.ConnectDatabase(); },
+          "数据库连接失败，请确认数据库有关配置！")) {
+    workstation.Ui.Inform(&window, "数据库连接成功，可继续使用软件！");
+  }
+}
+
+void Quit(MainWindow& window) {
+  if (window.Station().Ui.Confirm(&window, "确定要退出程序么？")) window.close();
+}
+
+MainCommand MemberManagement() {
+  return {
+      "会员信息管理", nullptr, {RightMemberManagement}, "对不起，你没有会员信息管理权，请联系统管理员授予！"};
+}
+
+MainCommand DuesStatistics() {
+  return {"收费统计", nullptr, {RightDuesStatistics}, "对不起，你没有收费统计权，请联系统管理员授予！"};
+}
+
+MainCommand UnionFinance() {
+  return {
+      "工会财务管理", nullptr, {RightUnionFinance}, "对不起，你没有本级工会财务管理权，请联系统管理员授予！"};
+}
+
+}  // namespace
+
+QList<MainMenu> MainMenus() {
+  return {
+      {"程序功能",
+       {
+           {"数据备份", nullptr, {RightDataBackup}, "对不起，你没有数据备份权，请联系统管理员授予！"},
+           {"数据恢复", nullptr, {RightDataRestore}, "对不起，你没有数据恢复权，请联系统管理员授予！"},
+           {"系统初始化",
+            nullptr,
+            {RightSystemInitialisation},
+            "对不起，你没有系统初始化权限，请联系统管理员授予！"},
+           {"用户登录密码修改", nullptr},
+           {"重新连接数据库", ReconnectDatabase},
+           {"退出程序", Quit},
+       }},
+      {"系统设置",
+       {
+           {"用户管理", nullptr, {RightUserManagement}, "对不起，你没有用户管理权，请联系统管理员授予！"},
+           {"使用单位设置",
+            nullptr,
+            {RightSystemSettings, RightUsingUnitSettings},
+            "对不起，你没有系统设置权，请联系统管理员授予！"},
+           {"票据模式设置", nullptr},
+           {"票据基础设置", nullptr, {RightSystemSettings}, kNeedsSettingsRight},
+       }},
+      {"基础信息管理",
+       {
+           {"工会机构设置", nullptr, {RightSystemSettings}, kNeedsSettingsRight},
+           {"会员类别选项管理", nullptr, {RightSystemSettings}, kSorryNeedsSettingsRight},
+           {"会员当前身份选项管理", nullptr, {RightSystemSettings}, kSorryNeedsSettingsRight},
+           {"会员其他缴费项目管理", nullptr},
+       }},
+      {"会员管理",
+       {
+           {"从EXCEL导入会员", nullptr, {RightMemberImport}, "对不起，你没有导入学生权，请联系管理员授予。"},
+           MemberManagement(),
+           {"查看已删除会员", nullptr, {RightSystemSettings}, kNeedsSettingsRight},
+       }},
+      {"收费管理", {DuesStatistics()}},
+      {"程序帮助",
+       {
+           {"关于程序", nullptr},
+           {"操作说明", nullptr},
+       }},
+  };
+}
+
+QList<PictureCommand> PictureCommands() {
+  return {{"members", MemberManagement()}, {"dues", DuesStatistics()}, {"finance", UnionFinance()}};
+}
+
+}  // namespace quorvane::app

@@ -1,0 +1,69 @@
+#include "app/start_up.h"
+
+#include <QFile>
+
+#include "app/connection_settings_window.h"
+#include "app/login_window.h"
+#include "app/set_up_window.h"
+#include "app/stored_settings.h"
+#include "db/set_up.h"
+
+namespace quorvane::app {
+namespace {
+
+void PrepareProgramFolder(const ProgramFolder& folder) {
+  folder.Prepare(":/assets");
+  SettingsKey(folder);
+}
+
+bool ConnectWithStoredSettings(Workstation& workstation) {
+  if (!QFile::exists(workstation.SystemSettingsPath())) return false;
+  try {
+    const ConnectingSplashWindow splash(workstation, nullptr);
+    workstation.ConnectDatabase();
+    return true;
+  } catch (const Failure& failure) {
+    // A server that is away is everyday business, and the settings window follows. A bad file is not.
+    if (workstation.Settings.IsLocal()) {
+      workstation.Ui.Inform(nullptr, "本机的数据库文件无法读取，文件未作任何改动。", failure.Cause());
+    }
+    return false;
+  }
+}
+
+// False when the database cannot be used, which the user has then been told, or he did not set it up.
+bool EnsureSetUp(Workstation& workstation) {
+  bool ready = false;
+  Guard(workstation.Ui, nullptr, [&] {
+    if (!db::IsSetUp(workstation.MainConnection)) OpenModal<SetUpWindow>(workstation, nullptr);
+    ready = db::IsSetUp(workstation.MainConnection);
+  });
+  return ready;
+}
+
+}  // namespace
+
+bool StartUp(Workstation& workstation, bool local_by_default) {
+  PrepareProgramFolder(workstation.Folder);
+  LoadConnectionSettings(workstation);
+  if (local_by_default && workstation.SystemSettings().Get("数据库信息", "服务器地址").isEmpty()) {
+    workstation.Settings.ServerAddress = kLocalServer;
+    StoreConnectionSettings(workstation);
+  }
+
+  for (bool connected = ConnectWithStoredSettings(workstation);; connected = false) {
+    if (!connected && !OpenModal<ConnectionSettingsWindow>(workstation, nullptr)) return false;
+    if (!EnsureSetUp(workstation)) continue;
+    LoginWindow login(workstation, nullptr);
+    workstation.Ui.ShowModal(login);
+    if (login.result() == QDialog::Accepted) break;
+    if (!login.WantsConnectionSettings()) return false;
+  }
+
+  const SettingsFile settings = workstation.SystemSettings();
+  workstation.Receipts.LoadReceiptSettings(settings);
+  workstation.Receipts.LoadPrintSettings(settings);
+  return true;
+}
+
+}  // namespace quorvane::app

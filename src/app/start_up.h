@@ -1,0 +1,12 @@
+// From the first click to a logged-in user: program folder, connection, set-up and login.
+#pragma once
+
+#include "common/workstation.h"
+
+namespace quorvane::app {
+
+// False when the user chose to end the program. With `local_by_default`, a workstation that has no
+// connection settings takes the embedded database. Throws a Failure when the program folder is unusable.
+bool StartUp(Workstation& workstation, bool local_by_default);
+
+}  // namespace quorvane::app

@@ -1,0 +1,18 @@
+// What a workstation remembers, enciphered, from one start to the next.
+#pragma once
+
+#include "common/workstation.h"
+
+namespace quorvane::app {
+
+// Into and from the workstation's Settings.
+void LoadConnectionSettings(Workstation& workstation);
+void StoreConnectionSettings(const Workstation& workstation);
+
+QString RememberedLoginName(const ProgramFolder& folder);
+void RememberLoginName(const ProgramFolder& folder, const QString& name);
+
+// The key of these settings, made at the first call.
+QByteArray SettingsKey(const ProgramFolder& folder);
+
+}  // namespace quorvane::app

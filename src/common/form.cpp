@@ -1,0 +1,226 @@
+#include "common/form.h"
+
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QScopeGuard>
+#include <QTabWidget>
+
+namespace quorvane {
+namespace {
+
+using enum FormField::Control;
+
+// Three lines high unless the window has room to spare.
+class Memo : public QPlainTextEdit {
+ public:
+  Memo() { setTabChangesFocus(true); }
+  QSize sizeHint() const override { return {200, fontMetrics().lineSpacing() * 3 + 8}; }
+  QSize minimumSizeHint() const override { return {100, fontMetrics().lineSpacing() * 2 + 12}; }
+};
+
+void ShowAsReadOnly(QWidget& box) {
+  QPalette palette = box.palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Disabled, QPalette::Base));
+  box.setPalette(palette);
+  box.setFocusPolicy(Qt::ClickFocus);
+}
+
+}  // namespace
+
+QGridLayout* Form::Add(const QList<FormField>& fields, int columns) {
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(8);
+  int row = 0;
+  int column = 0;
+  for (const FormField& field : fields) {
+    const int span = std::min(field.span, columns);
+    if (column > 0 && (field.starts_row || column + span > columns)) {
+      ++row;
+      column = 0;
+    }
+    const Entry& entry = entries_.emplace_back(MakeEntry(field));
+    if (column > 0) entry.label->setContentsMargins(8, 0, 0, 0);
+    grid->addWidget(entry.label, row, 2 * column);
+    grid->addLayout(entry.cell, row, 2 * column + 1, 1, 2 * span - 1);
+    column += span;
+  }
+  for (column = 0; column < columns; ++column) grid->setColumnStretch(2 * column + 1, 1);
+  return grid;
+}
+
+Form::Entry Form::MakeEntry(const FormField& field) {
+  Entry entry{.field = field, .label = Label(field.control == kCheck ? QString() : field.label)};
+  MakeControl(entry);
+  entry.label->setAlignment(Qt::AlignRight | (field.control == kMemo ? Qt::AlignTop : Qt::AlignVCenter));
+  if (field.required) Styled("required", entry.label);
+  entry.control->setAccessibleName(field.label);
+  entry.cell = Across({Grow(entry.control), field.suffix.isEmpty() ? nullptr : Label(field.suffix)});
+  entry.cell->setSpacing(4);
+  if (entry.edit) {
+    entry.edit->setReadOnly(field.read_only);
+    entry.edit->setText(field.initial);
+    if (!field.pattern.isEmpty()) {
+      entry.edit->setValidator(
+          new QRegularExpressionValidator(QRegularExpression(field.pattern), entry.edit));
+    }
+  }
+  return entry;
+}
+
+void Form::MakeControl(Entry& entry) {
+  const FormField& field = entry.field;
+  switch (field.control) {
+    case kEdit:
+    case kPassword:
+      entry.control = entry.edit = Named("编辑框_" + field.name, new QLineEdit);
+      if (field.control == kPassword) entry.edit->setEchoMode(QLineEdit::Password);
+      if (field.read_only) ShowAsReadOnly(*entry.edit);
+      break;
+    case kMemo: {
+      auto* memo = Named("编辑框_" + field.name, new Memo);
+      memo->setPlainText(field.initial);
+      memo->setReadOnly(field.read_only);
+      if (field.read_only) ShowAsReadOnly(*memo);
+      entry.control = memo;
+      break;
+    }
+    case kDate: {
+      auto* date = new DateBox(field.name, window_.Station().Time);
+      entry.control = date;
+      entry.edit = date->Edit();
+      break;
+    }
+    case kEditCombo:
+    case kCombo: {
+      auto* combo = new ComboBox("组合框_" + field.name, field.items);
+      if (field.control == kEditCombo)
+        entry.edit = combo->AddEditBox("编辑框_" + field.name, !field.read_only);
+      combo->SetText(field.initial);
+      combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      combo->setMinimumContentsLength(6);
+      if (field.source) {
+        window_.On(combo, &ComboBox::AboutToDropDown,
+                   [combo, source = field.source, &station = window_.Station()] {
+                     combo->SetItems(source(station));
+                   });
+      }
+      entry.control = combo;
+      break;
+    }
+    case kCheck:
+      entry.control = Named("选择框_" + field.name, new QCheckBox(field.label));
+      break;
+  }
+}
+
+void Form::AddBeside(const QString& column, QWidget* widget) { Find(column).cell->addWidget(widget); }
+
+QString Form::Text(const QString& column) const {
+  const Entry& entry = Find(column);
+  if (entry.edit) return entry.edit->text();
+  if (const auto* memo = qobject_cast<QPlainTextEdit*>(entry.control)) return memo->toPlainText();
+  if (const auto* check = qobject_cast<QCheckBox*>(entry.control)) return check->isChecked() ? "是" : "否";
+  return Combo(column)->currentText();
+}
+
+void Form::SetText(const QString& column, const QString& text) {
+  const Entry& entry = Find(column);
+  if (auto* combo = qobject_cast<ComboBox*>(entry.control)) {
+    combo->SetText(text);
+  } else if (auto* memo = qobject_cast<QPlainTextEdit*>(entry.control)) {
+    memo->setPlainText(text);
+  } else if (auto* check = qobject_cast<QCheckBox*>(entry.control)) {
+    check->setChecked(text == "是");
+  } else {
+    entry.edit->setText(text);
+  }
+  if (entry.edit) entry.edit->setCursorPosition(0);
+}
+
+Value Form::Get(const QString& column) const {
+  const Entry& entry = Find(column);
+  auto point_at_it = qScopeGuard([&] { FocusOn(entry); });
+  Value value = TypedValue(Text(column), entry.field.type, entry.field.label);
+  point_at_it.dismiss();
+  return value;
+}
+
+QStringList Form::Columns() const {
+  QStringList columns;
+  for (const Entry& entry : entries_) columns << entry.field.column;
+  return columns;
+}
+
+Assignments Form::Values(const QStringList& columns) const {
+  Assignments values;
+  for (const QString& column : columns) values << Assignment{column, Get(column)};
+  return values;
+}
+
+void Form::Load(const Row& row) {
+  for (const Entry& entry : entries_) {
+    const QString& column = entry.field.column;
+    if (std::ranges::find(row.Fields(), column, &Field::name) != row.Fields().end()) Set(column, row[column]);
+  }
+}
+
+void Form::Clear() {
+  for (const Entry& entry : entries_) SetText(entry.field.column, {});
+}
+
+void Form::RequireFilled(const QString& message) const {
+  for (const Entry& entry : entries_) {
+    if (entry.field.required) RequireFilled({entry.field.column}, message);
+  }
+}
+
+void Form::RequireFilled(const QStringList& columns, const QString& message) const {
+  for (const QString& column : columns) {
+    const Entry& entry = Find(column);
+    // Blanks are a text like any other, but would pass as the empty date or as zero.
+    if (!(entry.field.type == FieldType::kText ? Text(column) : Text(column).trimmed()).isEmpty()) continue;
+    FocusOn(entry);
+    throw Refusal(message);
+  }
+}
+
+void Form::SetEnabled(const QStringList& columns, bool enabled) {
+  for (const QString& column : columns) Control(column)->setEnabled(enabled);
+}
+
+void Form::Focus() {
+  const auto first = std::ranges::find_if(entries_, [](const Entry& entry) {
+    return entry.control->isEnabled() && !(entry.field.read_only && entry.field.control == kEdit);
+  });
+  if (first != entries_.end()) FocusOn(*first);
+}
+
+void Form::OnChange(const QString& column, const Action& handler) {
+  const Entry& entry = Find(column);
+  if (auto* combo = qobject_cast<ComboBox*>(entry.control)) {
+    window_.On(combo, &QComboBox::currentTextChanged, handler);
+  } else if (auto* memo = qobject_cast<QPlainTextEdit*>(entry.control)) {
+    window_.On(memo, &QPlainTextEdit::textChanged, handler);
+  } else if (auto* check = qobject_cast<QCheckBox*>(entry.control)) {
+    window_.On(check, &QCheckBox::toggled, handler);
+  } else {
+    window_.On(entry.edit, &QLineEdit::textChanged, handler);
+  }
+}
+
+const Form::Entry& Form::Find(const QString& column) const {
+  const auto found =
+      std::ranges::find(entries_, column, [](const Entry& entry) { return entry.field.column; });
+  if (found == entries_.end()) throw Failure(QString("表单中没有字段“%1”。").arg(column));
+  return *found;
+}
+
+void Form::FocusOn(const Entry& entry) {
+  for (QWidget* page = entry.control; page->parentWidget(); page = page->parentWidget()) {
+    auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+    if (tabs && tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
+  }
+  (entry.edit ? entry.edit : entry.control)->setFocus();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,96 @@
+// One field of a form, declared once: its column, label, control and rules.
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+
+#include "platform/database/table.h"
+
+namespace quorvane {
+
+class Workstation;
+
+// Gives a combo's items each time it drops down.
+using ItemSource = std::function<QStringList(Workstation&)>;
+
+struct FormField {
+  enum class Control {
+    kEdit,       // 编辑框_name
+    kMemo,       // 编辑框_name, of several lines
+    kPassword,   // 编辑框_name, masked
+    kDate,       // 编辑框_name in 日期框_name
+    kEditCombo,  // 编辑框_name on 组合框_name
+    kCombo,      // 组合框_name
+    kCheck,      // 选择框_name, whose text is "是" or "否"
+  };
+
+  // Each gives a changed copy, so that they can be chained.
+  FormField Labelled(const QString& text) const { return With(&FormField::label, text); }
+  FormField Named(const QString& text) const { return With(&FormField::name, text); }
+  FormField Initially(const QString& text) const { return With(&FormField::initial, text); }
+  FormField Suffix(const QString& text) const { return With(&FormField::suffix, text); }
+  // The box takes only keys that keep its text a match.
+  FormField Accepting(const QString& regular_expression) const {
+    return With(&FormField::pattern, regular_expression);
+  }
+  FormField Required() const { return With(&FormField::required, true); }
+  // No typing: the program, the calendar or the list fills it.
+  FormField ReadOnly() const { return With(&FormField::read_only, true); }
+  FormField PickOnly() const { return ReadOnly(); }
+  FormField Span(int columns) const { return With(&FormField::span, columns); }
+  FormField Wide() const { return Span(kWholeRow); }
+  FormField OnNewRow() const { return With(&FormField::starts_row, true); }
+  FormField From(ItemSource items_now) const { return With(&FormField::source, std::move(items_now)); }
+
+  static constexpr int kWholeRow = 99;
+
+  QString column;
+  Control control = Control::kEdit;
+  FieldType type = FieldType::kText;
+  QString label = column;
+  QString name = column;
+  QString initial;
+  QString suffix;
+  QString pattern;
+  QStringList items;
+  ItemSource source;
+  bool required = false;
+  bool read_only = false;
+  bool starts_row = false;
+  int span = 1;
+
+ private:
+  template <class Member, class Argument>
+  FormField With(Member FormField::*member, Argument value) const {
+    FormField changed = *this;
+    changed.*member = std::move(value);
+    return changed;
+  }
+};
+
+// Patterns for Accepting().
+inline constexpr char kDigitKeys[] = R"(\d*)";
+inline constexpr char kDecimalKeys[] = R"(-?\d*\.?\d*)";
+
+FormField TextField(const QString& column);
+FormField MemoField(const QString& column);
+FormField PasswordField(const QString& column);
+FormField WholeNumber(const QString& column);
+FormField DecimalNumber(const QString& column);
+FormField DateField(const QString& column);
+FormField CheckField(const QString& column);
+// A list to choose from, which starts without a choice.
+FormField ChoiceField(const QString& column, const QStringList& items = {});
+// A box with a list of suggestions.
+FormField EditCombo(const QString& column, const QStringList& items = {});
+// A box that suggests the texts which that column of the shared database holds, in ascending order.
+FormField HistoryCombo(const Table& table, const QString& column);
+
+// What the user typed, as a value of that type. Any other text is refused in the name of `label`.
+Value TypedValue(const QString& text, FieldType type, const QString& label);
+
+// A value as an edit box shows it, in a form that TypedValue reads back.
+QString EditText(const Value& value);
+
+}  // namespace quorvane

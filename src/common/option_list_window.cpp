@@ -1,0 +1,85 @@
+#include "common/option_list_window.h"
+
+#include <QLineEdit>
+
+namespace quorvane {
+
+OptionListWindow::OptionListWindow(Workstation& workstation, QWidget* parent, OptionList options,
+                                   Connection* connection)
+    : Window(workstation, parent, options.window_name, options.caption),
+      options_(std::move(options)),
+      connection_(connection ? *connection : Db()),
+      list_(Named("列表框1", new QListWidget)),
+      edit_(Named("编辑框_" + options_.column, new QLineEdit)),
+      buttons_(*this, {.add = [this] { Add(); },
+                       .modify = options_.locks ? Action([this] { Modify(); }) : Action(),
+                       .save = [this] { Save(); },
+                       .remove = [this] { Remove(); },
+                       .add_caption = "添加"}) {
+  list_->setAlternatingRowColors(true);
+  On(list_, &QListWidget::currentRowChanged, [this] { ShowChosen(); });
+  SetContent(Down({Group(options_.group, Down({Grow(list_), edit_, buttons_.Row()}))}), {400, 420});
+  SetEditing(false);
+  LoadOptions();
+}
+
+void OptionListWindow::LoadOptions() {
+  rows_ = connection_.Read(Select(options_.table).Columns({options_.column, options_.table.Identity().name}));
+  list_->clear();
+  list_->addItems(rows_.Texts());
+  if (options_.starts_on_last) list_->setCurrentRow(list_->count() - 1);
+  ShowChosen();
+  // A list that gets the focus would choose its first item unasked.
+  edit_->setFocus();
+}
+
+void OptionListWindow::ShowChosen() {
+  edit_->setText(list_->currentItem() ? list_->currentItem()->text() : QString());
+}
+
+void OptionListWindow::Add() {
+  adding_ = true;
+  list_->addItem(QString());
+  list_->setCurrentRow(list_->count() - 1);
+  SetEditing(true);
+}
+
+void OptionListWindow::Modify() {
+  RefuseIf(!list_->currentItem(), "请先选中要修改的项目！");
+  SetEditing(true);
+}
+
+void OptionListWindow::Save() {
+  RefuseIf(edit_->text().isEmpty(), "请填写好需要保存的内容！");
+  const Assignments values = {{options_.column, edit_->text()}};
+  if (adding_) {
+    connection_.Execute(Insert(options_.table, values));
+  } else {
+    RefuseIf(!list_->currentItem(), "请先选中要修改的项目！");
+    connection_.ExecuteOnExisting(Update(options_.table, values, IsChosenRow()));
+  }
+  adding_ = false;
+  SetEditing(false);
+  Run([this] { LoadOptions(); });
+}
+
+void OptionListWindow::Remove() {
+  RefuseIf(!list_->currentItem(), "请先选中要删除的数据！");
+  if (!Confirm("确定要删除当前选中的信息么？")) return;
+  connection_.ExecuteOnExisting(Delete(options_.table, IsChosenRow()));
+  Run([this] { LoadOptions(); });
+}
+
+void OptionListWindow::SetEditing(bool editing) {
+  buttons_.SetEditing(editing);
+  buttons_.save->setEnabled(editing || !options_.locks);
+  edit_->setEnabled(editing || !options_.locks);
+  edit_->setFocus();
+}
+
+// Texts may repeat, so the row is known by its identity.
+Sql OptionListWindow::IsChosenRow() const {
+  return Equals(options_.table.EntryOrder(), rows_.At(list_->currentRow(), 1));
+}
+
+}  // namespace quorvane

@@ -1,0 +1,116 @@
+#include "common/organisation_tree.h"
+
+#include <QHeaderView>
+#include <QTreeWidgetItemIterator>
+
+namespace quorvane {
+namespace {
+
+enum Role { kIdRole = Qt::UserRole, kRowIdRole, kTreeCodeRole };
+
+}  // namespace
+
+OrganisationTree::OrganisationTree(const QString& name) {
+  setObjectName(name);
+  setHeaderHidden(true);
+  setUniformRowHeights(true);
+  setIndentation(14);
+  setExpandsOnDoubleClick(false);
+  header()->setStretchLastSection(false);
+  header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    if (item) Q_EMIT Chosen();
+  });
+}
+
+void OrganisationTree::LoadOrganisationTree(Connection& connection, const QString& root_text) {
+  const Result rows = connection.Read(Select(db::kOrganisations)
+                                          .Columns({"ID", "本ID", "父ID", "机构名称", "TreeCode"})
+                                          .OrderByExpression(db::kOrganisations["TreeCode"]));
+  {
+    const QSignalBlocker quiet(this);
+    clear();
+    if (!root_text.isEmpty()) (new QTreeWidgetItem(this, {root_text}))->setData(0, kTreeCodeRole, "0");
+    QHash<qint64, QTreeWidgetItem*> items;
+    for (const Row& row : rows) {
+      auto* item = new QTreeWidgetItem(items.value(row["父ID"].Integer(), invisibleRootItem()),
+                                       {row["机构名称"].Text()});
+      item->setData(0, kIdRole, row["本ID"].Integer());
+      item->setData(0, kRowIdRole, row["ID"].Integer());
+      item->setData(0, kTreeCodeRole, row["TreeCode"].Text());
+      items.insert(row["本ID"].Integer(), item);
+    }
+    expandAll();
+    setCurrentItem(topLevelItem(0));
+  }
+  if (currentItem()) Q_EMIT Chosen();
+}
+
+std::optional<OrganisationChoice> OrganisationTree::Current() const {
+  const QTreeWidgetItem* item = currentItem();
+  if (!item) return std::nullopt;
+  return OrganisationChoice{item->data(0, kIdRole).toLongLong(), item->data(0, kRowIdRole).toLongLong(),
+                            item->text(0), OrganisationPathText(*item),
+                            item->data(0, kTreeCodeRole).toString()};
+}
+
+void OrganisationTree::SetCurrentId(qint64 id) {
+  for (QTreeWidgetItemIterator item(this); *item; ++item) {
+    if ((*item)->data(0, kIdRole).toLongLong() == id) return setCurrentItem(*item);
+  }
+}
+
+QString OrganisationTree::OrganisationPathText(const QTreeWidgetItem& item) {
+  return (item.parent() ? OrganisationPathText(*item.parent()) : QString()) + item.text(0);
+}
+
+OrganisationPicker::OrganisationPicker(Window& window, Form& form, const QString& column, Options options,
+                                       std::function<void(const OrganisationChoice&)> picked)
+    : QObject(&window),
+      window_(window),
+      box_(form.Control(column)),
+      root_text_(options.root_text),
+      tree_(new OrganisationTree),
+      button_(window.Button(options.button_name, "选择", [this] { Toggle(); })) {
+  tree_->setParent(&window);
+  tree_->hide();
+  button_->setFixedWidth(52);
+  form.AddBeside(column, button_);
+
+  const Action pick = [this, picked = std::move(picked)] {
+    if (!IsOpen() || !tree_->Current()) return;
+    Close();
+    picked(*tree_->Current());
+  };
+  window.On(tree_, options.by_double_click ? &QTreeWidget::itemDoubleClicked : &QTreeWidget::itemClicked,
+            pick);
+  window.On(tree_, &QTreeWidget::itemActivated, pick);
+}
+
+void OrganisationPicker::Close() {
+  tree_->hide();
+  button_->setText("选择");
+}
+
+void OrganisationPicker::Toggle() {
+  if (IsOpen()) return Close();
+  tree_->LoadOrganisationTree(window_.Db(), root_text_);
+  DropUnder(*box_, *tree_);
+  button_->setText("关闭");
+}
+
+void DropUnder(QWidget& box, QWidget& panel) {
+  constexpr int kHeight = 210;
+  const QWidget& window = *panel.parentWidget();
+  const QRect anchor(box.mapTo(&window, QPoint()), box.size());
+  const int below = window.height() - anchor.bottom() - 8;
+  const bool under = below >= std::min(kHeight * 2 / 3, anchor.top());
+  const int height = std::min(kHeight, under ? below : anchor.top() - 8);
+  panel.setGeometry(anchor.left(), under ? anchor.bottom() + 3 : anchor.top() - 2 - height, anchor.width(),
+                    height);
+  panel.show();
+  panel.raise();
+  panel.setFocus();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,70 @@
+// The union's organisations as a tree, and as a picker under an edit box.
+#pragma once
+
+#include <QTreeWidget>
+
+#include "common/form.h"
+
+namespace quorvane {
+
+// The root item that stands for no filter.
+inline constexpr char kAllOrganisations[] = "所有机构";
+
+// What a tree item stands for. The root item has its caption as name and path, and zero for both numbers.
+struct OrganisationChoice {
+  qint64 id = 0;      // 本ID
+  qint64 row_id = 0;  // ID
+  QString name;
+  // The names from the top level down, run together: what a member's 所属工会 holds.
+  QString path_text;
+  QString tree_code = "0";
+};
+
+class OrganisationTree : public QTreeWidget {
+  Q_OBJECT
+
+ public:
+  explicit OrganisationTree(const QString& name = "树型框1");
+
+  // The root item, if any, stands before the top-level organisations, not above them. The first item
+  // becomes the current one, which emits Chosen().
+  void LoadOrganisationTree(Connection& connection, const QString& root_text = {});
+
+  std::optional<OrganisationChoice> Current() const;
+  void SetCurrentId(qint64 id);
+  static QString OrganisationPathText(const QTreeWidgetItem& item);
+
+ Q_SIGNALS:
+  void Chosen();
+};
+
+// A "选择" button after a form's field, which drops a tree over whatever lies under the field.
+class OrganisationPicker : public QObject {
+ public:
+  struct Options {
+    QString button_name = "按钮_选择组织";
+    QString root_text;
+    bool by_double_click = false;
+  };
+
+  OrganisationPicker(Window& window, Form& form, const QString& column, Options options,
+                     std::function<void(const OrganisationChoice&)> picked);
+
+  QPushButton* Button() const { return button_; }
+  bool IsOpen() const { return !tree_->isHidden(); }
+  void Close();
+
+ private:
+  void Toggle();
+
+  Window& window_;
+  QWidget* box_;
+  QString root_text_;
+  OrganisationTree* tree_;
+  QPushButton* button_;
+};
+
+// Shows `panel`, a child of the window, directly under `box`, or above it where there is no room below.
+void DropUnder(QWidget& box, QWidget& panel);
+
+}  // namespace quorvane

@@ -1,0 +1,42 @@
+#include "common/window.h"
+
+#include <QKeyEvent>
+
+namespace quorvane {
+
+Window::Window(Workstation& workstation, QWidget* parent, const QString& name, const QString& caption)
+    : QDialog(parent), workstation_(workstation) {
+  setObjectName(name);
+  setWindowTitle(caption.isEmpty() ? "Quorvane" : caption);
+  setWindowFlag(Qt::WindowMaximizeButtonHint);
+}
+
+QPushButton* Window::Button(const QString& name, const QString& caption, Action handler,
+                            const QString& failure_text) {
+  auto* button = Named(name, new QPushButton(caption));
+  // Enter in a box must not press whichever button happens to come first.
+  button->setAutoDefault(false);
+  if (handler) {
+    On(button, &QPushButton::clicked, std::move(handler), failure_text);
+  } else {
+    button->setEnabled(false);
+  }
+  return button;
+}
+
+void Window::SetContent(QLayout* content, QSize first_size) {
+  setLayout(content);
+  if (first_size.isValid()) resize(first_size);
+}
+
+void Window::setVisible(bool visible) {
+  if (visible && !std::exchange(shown_before_, true)) SetTabOrderByLayout(*this);
+  QDialog::setVisible(visible);
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+  // Escape also dismisses an input method's candidates; once too often, it would throw a filled form away.
+  if (!event->matches(QKeySequence::Cancel)) QDialog::keyPressEvent(event);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,21 @@
+// Secrets: a cipher for stored settings, and one-way hashes for login passwords.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace quorvane {
+
+// The key in the file at `path`, which is made with a random key when it does not exist.
+QByteArray LoadOrCreateKey(const QString& path);
+
+// One line of ASCII; the empty text stays empty.
+QString EncipherText(const QString& plain, const QByteArray& key);
+// Empty for a text that was not enciphered under `key`.
+QString DecipherText(const QString& enciphered, const QByteArray& key);
+
+// A salted Argon2id hash.
+QString HashPassword(const QString& password);
+bool VerifyPassword(const QString& password, const QString& hash);
+
+}  // namespace quorvane

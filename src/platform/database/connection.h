@@ -1,0 +1,89 @@
+// What the program can do with a database, whichever engine is behind it.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/database/dialect.h"
+#include "platform/database/statements.h"
+#include "platform/failure.h"
+
+namespace quorvane {
+
+// A write would have stored a unique value a second time.
+class DuplicateKey : public Failure {
+ public:
+  using Failure::Failure;
+};
+
+// Every operation throws a Failure when it cannot be done.
+class Connection {
+ public:
+  // The handler may move the values out. It must not use the connection.
+  using RowHandler = std::function<void(std::span<Value>)>;
+
+  Connection() = default;
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  virtual ~Connection() = default;
+
+  virtual const Dialect& SqlDialect() const = 0;
+
+  // Gives the number of rows changed.
+  qint64 Execute(const Sql& statement);
+  // For an update or a delete of a row that the user has before him: fails when the row is gone.
+  void ExecuteOnExisting(const Sql& statement);
+  // Adds many rows much faster than one statement each. The fields of `rows` name the columns.
+  void InsertRows(const Table& table, const Result& rows);
+
+  Result Read(const Query& query);
+  std::optional<Row> ReadRow(const Query& query);
+  // The first field of the first row; NULL when there is no row.
+  Value ReadValue(const Query& query);
+  bool Exists(const Table& table, const Sql& condition);
+  // Reads without keeping the rows.
+  void ForEachRow(const Query& query, const RowHandler& handler);
+
+  bool HasTable(const QString& name);
+  void CreateTable(const Table& table);
+  bool InTransaction() const { return depth_ > 0; }
+
+ protected:
+  // Runs a statement, hands each of its rows to `handler` and gives the number of rows changed.
+  virtual qint64 Run(const Sql& statement, const QList<Field>& fields, const RowHandler& handler) = 0;
+  virtual void RunInserts(const Table& table, const Result& rows);
+  [[noreturn]] void ThrowEngineError(const QString& code, const QString& text) const;
+
+ private:
+  friend class Transaction;
+
+  void Attempt(const std::function<void()>& work);
+
+  int depth_ = 0;
+  // PostgreSQL drops a transaction in which a statement failed, and SQLite may. None of them goes on then.
+  bool doomed_ = false;
+};
+
+// Rolls back unless it was committed. One inside another is a savepoint, which is the way to survive a
+// failing statement.
+class Transaction {
+ public:
+  enum class Mode { kWrite, kSnapshot };
+
+  explicit Transaction(Connection& connection, Mode mode = Mode::kWrite);
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction();
+
+  Connection& Database() const { return connection_; }
+  // Until this transaction ends, others that lock the same table wait. Plain reads go on.
+  void Lock(const Table& table);
+  void Commit();
+
+ private:
+  Connection& connection_;
+  Sql savepoint_;
+  bool open_ = true;
+};
+
+}  // namespace quorvane

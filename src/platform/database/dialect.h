@@ -1,0 +1,44 @@
+// Everything in which the SQL of SQLite and of PostgreSQL differs.
+#pragma once
+
+#include <QVariant>
+
+#include "platform/database/table.h"
+
+namespace quorvane {
+
+class Dialect {
+ public:
+  static const Dialect& Sqlite();
+  static const Dialect& Postgres();
+
+  virtual ~Dialect() = default;
+
+  // The text as the engine takes it.
+  virtual QString Translate(const QString& text) const = 0;
+  // A value as a driver binds it, and back. Throws a Failure for a stored value that is not of its type.
+  QVariant Encode(const Value& value) const;
+  Value Decode(const QVariant& stored, FieldType type) const;
+
+  // What a new database needs before its first table.
+  virtual QList<Sql> PrepareDatabase() const = 0;
+  Sql CreateTable(const Table& table) const;
+  QList<Sql> CreateIndexes(const Table& table) const;
+  virtual Query CountTablesNamed(const QString& name) const = 0;
+
+  virtual Sql BeginWriting() const = 0;
+  // A transaction that only reads, and sees the data of one moment throughout.
+  virtual Sql BeginSnapshot() const = 0;
+  // Makes other transactions that ask for the same name wait for this one. Empty where writers queue anyway.
+  virtual Sql Lock(const QString& name) const = 0;
+
+  virtual bool IsDuplicateKey(const QString& error_code) const = 0;
+
+ private:
+  virtual QString TypeName(FieldType type) const = 0;
+  virtual QString IdentityDefinition() const = 0;
+  virtual QVariant EncodeDecimal(Decimal number) const = 0;
+  virtual std::optional<Decimal> DecodeDecimal(const QVariant& stored) const = 0;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,28 @@
+// The few things that Qt's drivers cannot do, done on the engines' own handles.
+#pragma once
+
+#include <QSqlDatabase>
+
+#include "platform/database/server_address.h"
+#include "platform/database/table.h"
+
+namespace quorvane {
+
+// How long the server at one network address gets to answer.
+inline constexpr int kConnectSeconds = 2;
+
+// The comparison of the collation "pinyin", in the form that SQLite calls for UTF-16 texts.
+int CollatePinyin(void* context, int left_bytes, const void* left, int right_bytes, const void* right);
+void AddPinyinCollation(const QSqlDatabase& sqlite);
+
+// Throws a Failure within three seconds unless a server answers, even where a name lookup hangs.
+void RequireServerAnswers(const ServerAddress& address);
+
+struct EngineError {
+  QString code;
+  QString text;
+};
+// Streams rows into a PostgreSQL table with COPY.
+std::optional<EngineError> CopyRows(const QSqlDatabase& postgres, const Table& table, const Result& rows);
+
+}  // namespace quorvane

@@ -1,0 +1,43 @@
+#include "platform/database/result.h"
+
+#include "platform/failure.h"
+
+namespace quorvane {
+
+Row Result::Iterator::operator*() const { return {*result_, row_}; }
+
+Row Result::operator[](int row) const { return {*this, row}; }
+
+QStringList Result::FieldNames() const {
+  QStringList names;
+  for (const Field& field : fields_) names << field.name;
+  return names;
+}
+
+int Result::FieldIndex(const QString& name) const {
+  for (int index = 0; index < FieldCount(); ++index) {
+    if (fields_[index].name == name) return index;
+  }
+  throw Failure(QString("查询结果中没有字段“%1”。").arg(name));
+}
+
+QStringList Result::Texts(int field) const {
+  QStringList texts;
+  for (int row = 0, rows = RowCount(); row < rows; ++row) texts << At(row, field).Text();
+  return texts;
+}
+
+Decimal Result::Sum(int field) const {
+  Decimal sum;
+  for (int row = 0, rows = RowCount(); row < rows; ++row) sum += At(row, field).Number();
+  return sum;
+}
+
+void Result::AddRow(QList<Value> cells) { TakeRow({cells.data(), static_cast<size_t>(cells.size())}); }
+
+void Result::TakeRow(std::span<Value> cells) {
+  if (std::ssize(cells) != fields_.size()) throw Failure("一行的值数与字段数不符。");
+  for (Value& cell : cells) cells_.emplace_back(std::move(cell));
+}
+
+}  // namespace quorvane

@@ -1,0 +1,59 @@
+// A connection through Qt SQL, to an SQLite file or to a PostgreSQL server.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <unordered_map>
+
+#include "platform/database/connection.h"
+#include "platform/database/server_address.h"
+
+namespace quorvane {
+
+struct ServerLogin {
+  ServerAddress address;
+  QString user;
+  QString password;
+};
+
+// The object outlives closing and reopening, so a window can keep a reference to it.
+class SqlConnection : public Connection {
+ public:
+  enum class FileUse {
+    kShared,    // created when missing; several programs may have it open
+    kPrivate,   // created when missing; stays one file, without a log beside it
+    kReadOnly,  // never created or changed
+  };
+
+  SqlConnection() = default;
+  ~SqlConnection() override;
+
+  void OpenFile(const QString& path, FileUse use = FileUse::kShared);
+  // Creates the database when it is missing and the login may do so. When the server is lost, the
+  // statement under way fails, and the next one outside a transaction connects again.
+  void OpenServer(const ServerLogin& login, const QString& database);
+  void Close();
+  bool IsOpen() const { return database_.isOpen(); }
+
+  const Dialect& SqlDialect() const override { return *dialect_; }
+
+ private:
+  qint64 Run(const Sql& statement, const QList<Field>& fields, const RowHandler& handler) override;
+  void RunInserts(const Table& table, const Result& rows) override;
+
+  void UseDriver(const QString& driver, const Dialect& dialect);
+  // Opens the database and sets the session up, or leaves the connection closed.
+  void Open(const std::function<void()>& set_up);
+  void OpenExistingServer(const ServerLogin& login, const QString& database);
+  bool CreateMissingDatabase(const ServerLogin& login, const QString& database);
+  void RequireOpen();
+  QSqlQuery& Prepared(const QString& text);
+
+  QSqlDatabase database_;
+  const Dialect* dialect_ = &Dialect::Sqlite();
+  std::unordered_map<QString, QSqlQuery> prepared_;
+  std::function<void()> reopen_;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,27 @@
+#include "platform/files.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "platform/failure.h"
+
+namespace quorvane {
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  if (file.error() != QFile::NoError)
+    throw Failure(QString("无法读取文件 %1：%2").arg(path, file.errorString()));
+  return content;
+}
+
+void ReplaceFile(const QString& path, const QByteArray& content) {
+  // QSaveFile::commit() overlooks a write that fails while it flushes, so the flush is tested first.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+      file.write(content) != content.size() || !file.flush() || !file.commit()) {
+    throw Failure(QString("无法写入文件 %1：%2").arg(path, file.errorString()));
+  }
+}
+
+}  // namespace quorvane

@@ -1,0 +1,14 @@
+// Reading and replacing whole files. Each function throws a Failure that names the file.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace quorvane {
+
+QByteArray ReadFile(const QString& path);
+
+// The file gets all of `content` or stays as it was. Only its owner can read it.
+void ReplaceFile(const QString& path, const QByteArray& content);
+
+}  // namespace quorvane

@@ -1,0 +1,27 @@
+// The folder that holds one workstation's settings, data files and report templates.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace quorvane {
+
+class ProgramFolder {
+ public:
+  explicit ProgramFolder(const QString& root);
+
+  // The absolute path of, say, "ini/sysdata.ini".
+  QString Path(const QString& relative = {}) const;
+
+  // Throws a Failure unless the folder can be written. At the first start it also fills the folder from
+  // `assets` and runs `finish`; what the user later changes or removes is not put back.
+  void Prepare(const QString& assets, const std::function<void()>& finish = {}) const;
+
+ private:
+  void CopyAssets(const QString& assets) const;
+
+  QString root_;
+};
+
+}  // namespace quorvane

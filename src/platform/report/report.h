@@ -1,0 +1,43 @@
+// A template and what the program fills it with.
+#pragma once
+
+#include <QHash>
+
+#include "platform/database/connection.h"
+#include "platform/report/report_template.h"
+
+namespace quorvane {
+
+// A union may take a box out of its template, so a name that the template lacks is no failure.
+class Report {
+ public:
+  explicit Report(const QString& template_path) : layout_(ReportTemplate::Load(template_path)) {}
+
+  // Names the preview and the print job. It is not printed.
+  void SetTitle(const QString& title) { layout_.title = title; }
+
+  void SetText(const QString& box, const QString& text);
+  // The value of {name} in the template's texts and in rich texts.
+  void SetParameter(const QString& name, const QString& value) { parameters_[name] = value; }
+  void SetPicture(const QString& box, const QByteArray& bytes);
+  // Throws a Failure that names the file when it is missing or damaged.
+  void LoadRichText(const QString& box, const QString& rtf_path);
+
+  // In place of the template's own columns.
+  void SetColumns(const QList<ReportColumn>& columns);
+  void SetRows(Result rows) { rows_ = std::move(rows); }
+  void SetQuery(Connection& connection, const Query& query) { SetRows(connection.Read(query)); }
+
+  const ReportTemplate& Layout() const { return layout_; }
+  const QHash<QString, QString>& Parameters() const { return parameters_; }
+  const Result& Rows() const { return rows_; }
+
+ private:
+  void ForEachBoxNamed(const QString& name, const std::function<void(ReportBox&)>& change);
+
+  ReportTemplate layout_;
+  QHash<QString, QString> parameters_;
+  Result rows_;
+};
+
+}  // namespace quorvane

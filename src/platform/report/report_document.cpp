@@ -1,0 +1,213 @@
+#include "platform/report/report_document.h"
+
+#include <QPainter>
+
+#include "platform/dates.h"
+
+namespace quorvane {
+namespace {
+
+using enum ReportBox::Kind;
+
+// Keeps a form that fills its page exactly from being pushed over by a rounding error.
+constexpr double kTolerance = 0.01;
+
+bool FollowsBandHeight(const ReportBox& box) { return box.place.height() == 0; }
+
+// At least one, so that slicing always comes to an end.
+qsizetype LinesThatFit(const TextLines& text, double height) {
+  return std::max<qsizetype>(1,
+                             static_cast<qsizetype>((height - kBoxPadding) / text.line_height + kTolerance));
+}
+
+}  // namespace
+
+ReportDocument::ReportDocument(Report report)
+    : report_(std::move(report)), field_names_(report_.Rows().FieldNames()) {
+  const ReportTemplate& layout = report_.Layout();
+  StartPage();
+  for (const ReportBand& band : layout.header) Place({&band});
+  if (layout.grid) PlaceGrid(*layout.grid);
+  if (layout.cards) PlaceCards(*layout.cards);
+  for (const ReportBand& band : layout.footer) Place({&band});
+}
+
+void ReportDocument::StartPage() {
+  const ReportTemplate& layout = report_.Layout();
+  std::vector<Placed>& page = pages_.emplace_back();
+  const double left = layout.margins.left();
+  y_ = layout.margins.top();
+  bottom_ = layout.paper.height() - layout.margins.bottom();
+  for (const ReportBand& band : layout.page_header) {
+    page.push_back({.band = &band, .position = {left, y_}, .height = band.height});
+    y_ += band.height;
+  }
+  for (auto band = layout.page_footer.rbegin(); band != layout.page_footer.rend(); ++band) {
+    bottom_ -= band->height;
+    page.push_back({.band = &*band, .position = {left, bottom_}, .height = band->height});
+  }
+  if (repeat_heads_) {
+    Placed heads{.band = &grid_->heads, .scale = grid_->scale, .position = {left, y_}};
+    heads.height = std::min(NaturalHeight(heads), (bottom_ - y_) / 2 / heads.scale);
+    page.push_back(heads);
+    y_ += heads.height * heads.scale;
+  }
+  top_ = y_;
+}
+
+void ReportDocument::Place(Placed band) {
+  band.height = NaturalHeight(band);
+  const auto fits = [&](double from) { return from + band.height * band.scale <= bottom_ + kTolerance; };
+  const bool of_text =
+      std::ranges::all_of(band.band->boxes, [](const ReportBox& box) { return box.kind == kText; });
+  if (!fits(top_) && of_text && !band.band->fixed) return PlaceInSlices(band);
+
+  if (!fits(y_) && y_ > top_) StartPage();
+  band.height = std::min(band.height, (bottom_ - y_) / band.scale);
+  band.position = {report_.Layout().margins.left(), y_};
+  pages_.back().push_back(band);
+  y_ += band.height * band.scale;
+}
+
+void ReportDocument::PlaceInSlices(Placed band) {
+  QList<TextLines> texts;
+  for (const ReportBox& box : band.band->boxes) texts << LinesOf(box, band, 0);
+  QList<qsizetype> taken(texts.size(), 0);
+  if (bottom_ - y_ < (bottom_ - top_) / 4) StartPage();
+  while (true) {
+    const double room = (bottom_ - y_) / band.scale;
+    band.first_lines = taken;
+    band.position = {report_.Layout().margins.left(), y_};
+    band.height = std::min(band.band->height, room);
+    bool more = false;
+    for (qsizetype box = 0; box < texts.size(); ++box) {
+      const qsizetype lines = std::min(LinesThatFit(texts[box], room), texts[box].lines.size() - taken[box]);
+      band.height = std::max(band.height, static_cast<double>(lines) * texts[box].line_height + kBoxPadding);
+      taken[box] += lines;
+      more |= taken[box] < texts[box].lines.size();
+    }
+    pages_.back().push_back(band);
+    y_ += band.height * band.scale;
+    if (!more) return;
+    StartPage();
+  }
+}
+
+void ReportDocument::PlaceGrid(const DetailGrid& grid) {
+  const int records = report_.Rows().RowCount();
+  grid_.emplace(grid, report_.Rows(), report_.Layout().BodyWidth());
+  if (grid.columns.isEmpty()) return;
+  // Column heads never stand alone at the foot of a page.
+  if (y_ > top_ && y_ + 2 * grid.row_height * grid_->scale > bottom_ + kTolerance) StartPage();
+  Place({.band = &grid_->heads, .scale = grid_->scale});
+  repeat_heads_ = true;
+  for (int record = 0; record < std::max(records, grid.least_rows); ++record) {
+    Place({.band = &grid_->record, .record = record < records ? record : -1, .scale = grid_->scale});
+  }
+  if (!grid_->totals.boxes.isEmpty()) Place({.band = &grid_->totals, .scale = grid_->scale});
+  repeat_heads_ = false;
+}
+
+void ReportDocument::PlaceCards(const DetailCards& cards) {
+  const ReportTemplate& layout = report_.Layout();
+  const double step = cards.width + cards.gap;
+  const int across = std::max(1, static_cast<int>((layout.BodyWidth() + cards.gap) / step + kTolerance));
+  const double left = layout.margins.left() + (layout.BodyWidth() + cards.gap - across * step) / 2;
+  for (int first = 0; first < report_.Rows().RowCount(); first += across) {
+    if (y_ > top_ && y_ + cards.card.height > bottom_ + kTolerance) StartPage();
+    for (int record = first; record < std::min(first + across, report_.Rows().RowCount()); ++record) {
+      pages_.back().push_back({.band = &cards.card,
+                               .record = record,
+                               .position = {left + (record - first) * step, y_},
+                               .height = cards.card.height});
+    }
+    y_ += cards.card.height + cards.gap;
+  }
+}
+
+double ReportDocument::NaturalHeight(const Placed& band) const {
+  double height = band.band->height;
+  for (const ReportBox& box : band.band->boxes) {
+    if (band.band->fixed || !FollowsBandHeight(box) || box.kind == kPicture) continue;
+    const double content = box.kind == kText
+                               ? LinesOf(box, band, 0).Height() + kBoxPadding
+                               : RichTextHeight(FillPlaceholders(box.rich_text, Placeholders(band.record, 0)),
+                                                box.style, box.place.width());
+    if (content > kBoxPadding) height = std::max(height, box.place.top() + content);
+  }
+  return height;
+}
+
+std::optional<Value> ReportDocument::FieldValue(const QString& name, int record, FieldType* type) const {
+  const int field = static_cast<int>(field_names_.indexOf(name));
+  if (record < 0 || field < 0) return std::nullopt;
+  if (type) *type = report_.Rows().Fields()[field].type;
+  return report_.Rows().At(record, field);
+}
+
+PlaceholderValues ReportDocument::Placeholders(int record, int page) const {
+  return [this, record, page](const QString& name) -> std::optional<QString> {
+    FieldType type = FieldType::kText;
+    if (const auto value = FieldValue(name, record, &type)) return DisplayText(*value, type);
+    if (report_.Parameters().contains(name)) return report_.Parameters()[name];
+    if (name == "页码") return QString::number(page + 1);
+    if (name == "总页数") return QString::number(PageCount());
+    return std::nullopt;
+  };
+}
+
+TextLines ReportDocument::LinesOf(const ReportBox& box, const Placed& band, int page) const {
+  QString text;
+  FieldType type = FieldType::kText;
+  if (box.record_number) {
+    if (band.record >= 0) text = QString::number(band.record + 1);
+  } else if (const std::optional<Value> value = FieldValue(box.field, band.record, &type)) {
+    text = DisplayText(*value, type);
+    const std::optional<QDate> day = box.date_format.isEmpty() ? std::nullopt : ParseDate(text);
+    if (day) text = IsEmptyDate(*day) ? QString() : day->toString(box.date_format);
+  } else {
+    text = box.given_text ? *box.given_text : FillPlaceholders(box.text, Placeholders(band.record, page));
+  }
+  const double limit = band.band->fixed ? band.band->height - box.place.top() : 0;
+  return FitText(text, box.style, box.place.width(), FollowsBandHeight(box) ? limit : box.place.height());
+}
+
+void ReportDocument::PaintPage(QPainter& painter, int page) const {
+  for (const Placed& band : pages_[page]) {
+    painter.save();
+    painter.translate(band.position * kUnitsPerMillimetre);
+    painter.scale(band.scale, band.scale);
+    PaintBand(painter, band, page);
+    painter.restore();
+  }
+}
+
+void ReportDocument::PaintBand(QPainter& painter, const Placed& band, int page) const {
+  const QList<ReportBox>& boxes = band.band->boxes;
+  const auto place_of = [&](const ReportBox& box) {
+    return FollowsBandHeight(box) ? QRectF(box.place.topLeft(), QPointF(box.place.right(), band.height))
+                                  : box.place;
+  };
+  for (qsizetype index = 0; index < boxes.size(); ++index) {
+    const ReportBox& box = boxes[index];
+    const QRectF place = place_of(box);
+    DrawGround(painter, box.style, place);
+    if (box.kind == kPicture) {
+      const double inset = box.style.border ? kBoxPadding : 0;
+      DrawPicture(painter, FieldValue(box.field, band.record).value_or(box.picture).Bytes(),
+                  place.adjusted(inset, inset, -inset, -inset));
+    } else if (box.kind == kRichText) {
+      DrawRichText(painter, FillPlaceholders(box.rich_text, Placeholders(band.record, page)), box.style,
+                   place);
+    } else {
+      TextLines text = LinesOf(box, band, page);
+      if (band.first_lines)
+        text.lines = text.lines.mid(band.first_lines->at(index), LinesThatFit(text, band.height));
+      DrawText(painter, text, box.style, place);
+    }
+  }
+  // Last, so that no box's ground covers its neighbour's rule.
+  for (const ReportBox& box : boxes) DrawBorder(painter, box.style, place_of(box));
+}
+
+}  // namespace quorvane

@@ -1,0 +1,60 @@
+// A filled report, broken into pages: the one renderer behind preview, printer and PDF.
+#pragma once
+
+#include <vector>
+
+#include "platform/report/grid_bands.h"
+#include "platform/report/paged_document.h"
+#include "platform/report/report.h"
+#include "platform/report/typesetting.h"
+
+namespace quorvane {
+
+// Keeps only where each band falls; a page's texts are set again when it is drawn.
+class ReportDocument : public PagedDocument {
+ public:
+  explicit ReportDocument(Report report);
+  ReportDocument(const ReportDocument&) = delete;
+  ReportDocument& operator=(const ReportDocument&) = delete;
+
+  QString Title() const override { return report_.Layout().title; }
+  QSizeF PaperSize() const override { return report_.Layout().paper; }
+  int PageCount() const override { return static_cast<int>(pages_.size()); }
+  void PaintPage(QPainter& painter, int page) const override;
+
+ private:
+  // A band on a page. One that is taller than a page goes on over several, a slice on each.
+  struct Placed {
+    const ReportBand* band;
+    int record = -1;
+    double scale = 1;
+    QPointF position;
+    double height = 0;
+    // Where each box's lines were taken up to on the pages before; set for a slice only.
+    std::optional<QList<qsizetype>> first_lines;
+  };
+
+  void StartPage();
+  void Place(Placed band);
+  void PlaceInSlices(Placed band);
+  void PlaceGrid(const DetailGrid& grid);
+  void PlaceCards(const DetailCards& cards);
+
+  double NaturalHeight(const Placed& band) const;
+  std::optional<Value> FieldValue(const QString& name, int record, FieldType* type = nullptr) const;
+  PlaceholderValues Placeholders(int record, int page) const;
+  TextLines LinesOf(const ReportBox& box, const Placed& band, int page) const;
+  void PaintBand(QPainter& painter, const Placed& band, int page) const;
+
+  const Report report_;
+  const QStringList field_names_;
+  std::optional<GridBands> grid_;
+  std::vector<std::vector<Placed>> pages_;
+  // While the pages are being made.
+  bool repeat_heads_ = false;
+  double top_ = 0;
+  double y_ = 0;
+  double bottom_ = 0;
+};
+
+}  // namespace quorvane

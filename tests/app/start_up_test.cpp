@@ -1,0 +1,206 @@
+#include "app/start_up.h"
+
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTest>
+
+#include "app/stored_settings.h"
+#include "platform/cipher.h"
+#include "platform/files.h"
+#include "support/workstation_test.h"
+
+namespace quorvane::app {
+namespace {
+
+using testing::ElementsAre;
+using testing::Not;
+
+void LogIn(QWidget& login, const QString& name, const QString& password) {
+  Type(login, "编辑框_用户名称", name);
+  Type(login, "编辑框_登录密码", password);
+  PressEnter(login, "编辑框_登录密码");
+}
+
+void Connect(QWidget& window, const ConnectionSettings& settings) {
+  Type(window, "编辑框_服务器地址", settings.ServerAddress);
+  Type(window, "编辑框_数据库用户名", settings.DatabaseUserName);
+  Type(window, "编辑框_数据库密码", settings.DatabasePassword);
+  Click(window, "按钮_连接");
+}
+
+using FirstStartTest = NewWorkstationTest;
+QUORVANE_ON_BOTH_ENGINES(FirstStartTest);
+
+TEST_P(FirstStartTest, ConnectsSetsUpAndLogsInAndRemembersIt) {
+  ui.ExpectWindow("ConnectionSettingsWindow", [&](QDialog& window) { Connect(window, database.Settings()); });
+  ui.ExpectWindow("SetUpWindow", [&](QDialog& window) {
+    Type(window, "编辑框_使用单位", kUnitName);
+    ui.ExpectMessage("请输入管理员密码！");
+    Click(window, "按钮_确定");
+    Type(window, "编辑框_管理员密码", "Secret");
+    Type(window, "编辑框_确认密码", "secret");
+    ui.ExpectMessage("两次输入的密码不一致，重新输入！");
+    Click(window, "按钮_确定");
+    Type(window, "编辑框_确认密码", "Secret");
+    Type(window, "编辑框_联系人", "王芳");
+    Click(window, "按钮_确定");
+  });
+  ui.ExpectWindow("LoginWindow", [&](QDialog& window) { LogIn(window, "admin", "Secret"); });
+  ASSERT_TRUE(StartUp(station, false));
+  EXPECT_EQ(station.Login.CurrentUserNumber, "GL0001");
+  EXPECT_EQ(station.UseUnitName, kUnitName);
+  EXPECT_THAT(RowTexts(connection.Read(Select(db::kLetterhead).Columns({"单位名称", "联系人"}))),
+              ElementsAre(kUnitName + QString("|王芳")));
+  EXPECT_THAT(QString(ReadFile(station.SystemSettingsPath())),
+              Not(HasText(database.Settings().ServerAddress)));
+
+  station.SystemSettings()
+      .Set("printmode", "modevalue", "3")
+      .Set("previewmode", "isview", "是")
+      .Set("autosign", "jz", "1")
+      .Save();
+  Workstation next(station.Folder, ui, clock);
+  next.Settings.DatabaseName = station.Settings.DatabaseName;
+  ui.ExpectWindow("LoginWindow", [&](QDialog& window) {
+    EXPECT_EQ(TextOf(window, "编辑框_用户名称"), "admin");
+    LogIn(window, "admin", "Secret");
+  });
+  ASSERT_TRUE(StartUp(next, true));
+  EXPECT_EQ(next.Settings.ServerAddress, database.Settings().ServerAddress);
+  EXPECT_EQ(next.Receipts.ReceiptPrintMode, 3);
+  EXPECT_FALSE(next.Receipts.ReceiptPreview);
+  EXPECT_TRUE(next.Receipts.ReceiptStampOnAccountingCopy);
+}
+
+class StartUpTest : public WorkstationTest {
+ protected:
+  StartUpTest() {
+    StoreConnectionSettings(station);
+    station.Login = {};
+  }
+};
+QUORVANE_ON_BOTH_ENGINES(StartUpTest);
+
+TEST_P(StartUpTest, AUserLogsInWithHisOwnRights) {
+  Add(db::kUsers,
+      {{"用户编号", "YH002"}, {"用户名称", "王芳"}, {"用户密码", HashPassword("abc")}, {"培训管理", true}});
+  Add(db::kUsers, {{"用户编号", "YH001"}, {"用户名称", "陈明"}});
+  ui.ExpectWindow("LoginWindow", [&](QDialog& window) {
+    EXPECT_THAT(ItemsOf(window, "组合框_用户名称"), ElementsAre("admin", "王芳", "陈明"));
+    const std::array<const char*, 3> refused[] = {
+        {"", "abc", "请输入用户名称！"},
+        {"王芳", "", "请输入用户密码！"},
+        {"Admin", kAdministratorPassword, "你输入的用户不存在，请重新输入！"},
+        {"admin", "abc", "密码不正确，请重新输入！"},
+        {"王芳", "ABC", "密码不正确，请重新输入！"}};
+    for (const auto& [name, password, message] : refused) {
+      ui.ExpectMessage(message);
+      LogIn(window, name, password);
+    }
+    LogIn(window, "王芳", "abc");
+  });
+  ASSERT_TRUE(StartUp(station, false));
+  EXPECT_EQ(station.Login.CurrentUserNumber, "YH002");
+  EXPECT_EQ(station.Login.UserRights.count(), 1u);
+  EXPECT_TRUE(station.Login.Holds(RightTraining));
+}
+
+TEST_P(StartUpTest, TheSettingsWindowRefusesHelpsAndEndsTheProgram) {
+  const QByteArray stored = ReadFile(station.SystemSettingsPath());
+  ui.ExpectWindow("LoginWindow", [](QDialog& window) { Click(window, "按钮_数据库重置"); });
+  ui.ExpectWindow("ConnectionSettingsWindow", [&](QDialog& window) {
+    const std::pair<ConnectionSettings, const char*> refused[] = {
+        {{}, "请填写服务器名称或IP地址！"},
+        {{"127.0.0.1:1"}, "请填写数据库用户名！"},
+        {{"127.0.0.1:1", "a"}, "请填写数据库密码！"},
+        {{"127.0.0.1:1", "a", "b"}, "数据库连接失败，请检查相关设置是否正确。"}};
+    for (const auto& [settings, message] : refused) {
+      ui.ExpectMessage(message);
+      Connect(window, settings);
+    }
+    Click(window, "按钮_帮助");
+    EXPECT_THAT(TextOf(window, "编辑框1"), HasText("createuser"));
+    Snapshot(Find(window, "ConnectionHelpWindow"));
+    ui.ExpectMessage("请先关闭数据库接接帮助说明");
+    Click(window, "按钮_连接");
+    Click(window, "按钮_帮助");
+    EXPECT_EQ(TextOf(window, "按钮_帮助"), "显示帮助");
+
+    ui.ExpectQuestion("确定要取消登录么？", false);
+    Click(window, "按钮_取消");
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    QTest::keyClick(&window, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(window.isVisible());
+  });
+  EXPECT_FALSE(StartUp(station, false));
+  EXPECT_EQ(ReadFile(station.SystemSettingsPath()), stored);
+}
+
+TEST_P(StartUpTest, ANewerDatabaseIsRefused) {
+  connection.Execute(Update(db::kVersion, {{"版本", db::kSchemaVersion + 1}}, "1 = 1"));
+  ui.ExpectMessage("该数据库由更新版本的 Quorvane 创建，请先升级本程序。");
+  ui.ExpectWindow("ConnectionSettingsWindow");
+  EXPECT_FALSE(StartUp(station, false));
+}
+
+using ServerStartTest = StartUpTest;
+INSTANTIATE_TEST_SUITE_P(, ServerStartTest, testing::Values(Engine::kPostgres),
+                         testing::PrintToStringParamName());
+
+TEST_P(ServerStartTest, TheSecondAttemptTogglesTheServiceSuffix) {
+  const QString server = database.Settings().ServerAddress;
+  const auto stored_after_typing = [&](const QString& address) {
+    QFile::remove(station.SystemSettingsPath());
+    ConnectionSettings typed = database.Settings();
+    typed.ServerAddress = address;
+    ui.ExpectWindow("ConnectionSettingsWindow", [&](QDialog& window) { Connect(window, typed); });
+    ui.ExpectWindow("LoginWindow");
+    StartUp(station, false);
+    LoadConnectionSettings(station);
+    return station.Settings.ServerAddress;
+  };
+  EXPECT_EQ(stored_after_typing(server + "\\SQLEXPRESS"), server);
+
+  ReplaceFile(home.filePath("services"), "[SQLEXPRESS]\nport=" + server.section(u':', 1).toUtf8() + '\n');
+  qputenv("PGSERVICEFILE", home.filePath("services").toUtf8());
+  const auto restore = qScopeGuard([] { qunsetenv("PGSERVICEFILE"); });
+  EXPECT_EQ(stored_after_typing("127.0.0.1"), "127.0.0.1\\SQLEXPRESS");
+}
+
+using LocalStartTest = NewWorkstationTest;
+INSTANTIATE_TEST_SUITE_P(, LocalStartTest, testing::Values(Engine::kSqlite),
+                         testing::PrintToStringParamName());
+
+TEST_P(LocalStartTest, DamagedFilesAreReportedAndLeftAlone) {
+  const QByteArray rubbish(4096, '\x81');
+  QDir(home.path()).mkdir("data");
+  ReplaceFile(station.EmbeddedDatabasePath(), rubbish);
+  ui.ExpectMessage("本机的数据库文件无法读取，文件未作任何改动。");
+  ui.ExpectWindow("ConnectionSettingsWindow",
+                  [](QDialog& window) { EXPECT_EQ(TextOf(window, "编辑框_服务器地址"), "local"); });
+  EXPECT_FALSE(StartUp(station, true));
+  EXPECT_EQ(ReadFile(station.EmbeddedDatabasePath()), rubbish);
+
+  ReplaceFile(station.SystemSettingsPath(), rubbish);
+  EXPECT_THAT([&] { StartUp(station, true); },
+              testing::ThrowsMessage<Failure>(testing::HasSubstr("sysdata.ini 已损坏")));
+  EXPECT_EQ(ReadFile(station.SystemSettingsPath()), rubbish);
+}
+
+TEST(ProgramTest, AnswersOnTheCommandLineWithoutADisplay) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"--version", 0, "Quorvane 1.3"}, {"--help", 0, "--home DIR"}, {"--nonsense", 2, "--nonsense"}};
+  for (const auto& [option, exit_code, output] : cases) {
+    QProcess program;
+    program.setEnvironment({"LANG=C.UTF-8"});
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QUORVANE_PROGRAM, {option});
+    ASSERT_TRUE(program.waitForFinished());
+    EXPECT_EQ(program.exitCode(), exit_code);
+    EXPECT_THAT(QString(program.readAll()), HasText(output));
+  }
+}
+
+}  // namespace
+}  // namespace quorvane::app

@@ -1,0 +1,90 @@
+#include <QApplication>
+#include <QScrollBar>
+
+#include "support/printers.h"
+#include "support/user.h"
+
+namespace quorvane {
+namespace {
+
+using enum FieldType;
+using testing::ElementsAre;
+
+class GridTest : public testing::Test {
+ protected:
+  GridTest() {
+    grid->setParent(&window);
+    grid->setGeometry(0, 0, 880, 300);
+    window.show();
+  }
+
+  static Result Payments() {
+    Result rows({{"会员编号"}, {"日期", kDate}, {"次数", kInteger}, {"金额", kMoney}});
+    rows.AddRow({"A", QDate(1900, 1, 1), 2, 1234.5_d});
+    rows.AddRow({"B", QDate(), Value(), Value()});
+    rows.AddRow({"C", Value(), 3, -2000});
+    return rows;
+  }
+
+  QWidget window;
+  Grid* grid = new Grid;
+};
+
+TEST_F(GridTest, ShowsTypedCellsAndTotals) {
+  grid->FillGridFromRecordset(Payments(), {.totals = {"次数", "金额", "没有"}, .ticks = true});
+  EXPECT_EQ(GridHeader(window), "序号|会员编号|日期|次数|金额|选择");
+  EXPECT_THAT(GridRows(window), ElementsAre("1|A|1900-01-01|2|￥1,234.50", "2|B||0|￥0.00",
+                                            "3|C||3|￥-2,000.00", "合计|||5|￥-765.50"));
+
+  grid->FillGridFromRecordset(Result(Payments().Fields()), {.totals = {"金额"}});
+  EXPECT_THAT(GridRows(window), ElementsAre("合计||||￥0.00"));
+}
+
+TEST_F(GridTest, TheTotalsRowIsNeitherTickedNorChosen) {
+  grid->FillGridFromRecordset(Payments(), {.totals = {"金额"}, .ticks = true});
+  TickRows(window, {0, 2, 3, 0});
+  EXPECT_THAT(grid->CheckedKeys(), ElementsAre("C"));
+  grid->CheckAllGridRows();
+  EXPECT_THAT(grid->CheckedKeys(), ElementsAre("A", "B", "C"));
+  grid->ClearGridChecks();
+  EXPECT_TRUE(grid->CheckedKeys().isEmpty());
+
+  QList<int> chosen;
+  QObject::connect(grid, &Grid::RowChosen, [&](int row) { chosen << row; });
+  for (const int row : {1, 1, 3}) ClickRow(window, row);
+  EXPECT_THAT(chosen, ElementsAre(1, 1));
+  EXPECT_EQ(grid->CurrentKey(), "");
+}
+
+TEST_F(GridTest, WidthsFollowTheFormulasButCutNothingOff) {
+  Result rows({{"会员编号"}, {"姓名"}, {"金额", kMoney}});
+  rows.AddRow({"A", "张三", 1});
+  grid->FillGridFromRecordset(rows);
+  EXPECT_EQ(grid->columnWidth(1), (880 - 80) / 3);
+  grid->ApplyStandardColumnWidths();
+  EXPECT_EQ(grid->columnWidth(1), 110);
+  EXPECT_EQ(grid->columnWidth(3), 880 - 30 - (30 + 110 + 60));
+
+  for (int row = 0; row < 500; ++row) rows.AddRow({"A", "李四", row == 400 ? -123456789 : row});
+  grid->resize(150, 300);
+  grid->FillGridFromRecordset(rows, {.ticks = true});
+  QApplication::processEvents();
+  EXPECT_GT(grid->columnWidth(3), grid->fontMetrics().horizontalAdvance("￥-123,456,789.00"));
+  EXPECT_GT(grid->horizontalScrollBar()->maximum(), 0);
+  TickRows(window, {1});
+  EXPECT_THAT(grid->CheckedRows(), ElementsAre(1));
+  EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+}
+
+TEST_F(GridTest, AFailedReadIsNotAnEmptyList) {
+  grid->FillGridFromRecordset(Payments());
+  EXPECT_FALSE(grid->Load([]() -> Result { throw Failure("断线"); }));
+  EXPECT_EQ(grid->Notice(), "数据读取失败！");
+  EXPECT_EQ(grid->RowCount(), 0);
+  EXPECT_THROW(grid->Rows(), Failure);
+  EXPECT_TRUE(grid->Load(Payments));
+  EXPECT_EQ(grid->Notice(), "");
+}
+
+}  // namespace
+}  // namespace quorvane

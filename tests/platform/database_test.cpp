@@ -1,0 +1,155 @@
+#include "db/columns.h"
+#include "platform/dates.h"
+#include "support/workstation_test.h"
+
+namespace quorvane {
+namespace {
+
+using testing::ElementsAre;
+
+const Table kThings("物品", {db::Key("编号"), db::Text("QQ名称"), db::Integer("数量"), db::Money("金额"),
+                             db::Date("日期"), db::DateTime("时间"), db::Boolean("有效"), db::Bytes("图片")});
+
+class DatabaseTest : public NewWorkstationTest {
+ protected:
+  DatabaseTest() {
+    station.Folder.Prepare(":/assets");
+    station.Settings = database.Settings();
+    station.ConnectDatabase();
+    for (const Sql& statement : connection.SqlDialect().PrepareDatabase()) connection.Execute(statement);
+    connection.CreateTable(kThings);
+  }
+
+  void Add(const QString& key, Assignments values = {}) {
+    connection.Execute(Insert(kThings, values << Assignment{"编号", key}));
+  }
+  QStringList Keys(const Sql& condition = {}) {
+    return connection.Read(Select(kThings).Columns({"编号"}).Where(condition)).Texts();
+  }
+};
+QUORVANE_ON_BOTH_ENGINES(DatabaseTest);
+
+TEST_P(DatabaseTest, EveryValueComesBackAsItWasStored) {
+  const QList<Value> full = {"1",
+                             "'; -- ? :a \\ \t\n`\"$1𠮷",
+                             qint64{1} << 40,
+                             -9876543210.123456_d,
+                             QDate(1900, 1, 1),
+                             QDateTime({1991, 4, 14}, {12, 30, 59}),
+                             true,
+                             QByteArray("\0\xFF\\'", 4)};
+  Assignments values;
+  for (int index = 0; index < full.size(); ++index)
+    values << Assignment{kThings.ColumnNames()[index], full[index]};
+  connection.Execute(Insert(kThings, values));
+
+  Result rows = connection.Read(Select(kThings).AllColumns());
+  rows.AddRow({"2", QString(), {}, 12, QDate(), QDate(2020, 1, 2), false, {}});
+  connection.Execute(DeleteAll(kThings));
+  connection.InsertRows(kThings, rows);
+
+  rows = connection.Read(Select(kThings).AllColumns());
+  EXPECT_THAT(rows.Cells(0), testing::ElementsAreArray(full));
+  EXPECT_THAT(rows.Cells(1), ElementsAre("2", "", Value(), Decimal(12), EmptyDate(),
+                                         QDateTime({2020, 1, 2}, {0, 0}), false, Value()));
+  EXPECT_THROW(connection.InsertRows(kThings, rows), DuplicateKey);
+}
+
+TEST_P(DatabaseTest, SumsAreExact) {
+  for (int index = 0; index < 10; ++index) Add(QString::number(index), {{"金额", 100000000000.1_d}});
+  EXPECT_EQ(connection.ReadValue(Select(kThings).Computed("SUM(`金额`)", {"合计", FieldType::kMoney})),
+            Value(1000000000001_d));
+}
+
+TEST_P(DatabaseTest, RowsKeepTheOrderOfEntryAndTextsSortByPinyin) {
+  for (const char* name : {"张三", "阿宝", "李四", "曹操"}) Add(name, {{"QQ名称", name}});
+  connection.Execute(Update(kThings, {{"数量", 1}}, HasKey(kThings, "张三")));
+  EXPECT_THAT(Keys(), ElementsAre("张三", "阿宝", "李四", "曹操"));
+  EXPECT_THAT(
+      connection.Read(Select(kThings).Columns({"QQ名称"}).OrderBy("QQ名称", Direction::kDescending)).Texts(),
+      ElementsAre("张三", "李四", "曹操", "阿宝"));
+  EXPECT_THAT(connection.Read(DistinctValues(kThings, "QQ名称")).Texts(),
+              ElementsAre("阿宝", "曹操", "李四", "张三"));
+}
+
+TEST_P(DatabaseTest, KeywordsAreLiteralAndIgnoreAsciiCase) {
+  EXPECT_EQ(EscapeLikeKeyword("a%b%[c]_^"), "a[%]b[%][[]c][_][^]");
+  for (const char* key : {"50%_off", "50xyoff", "a%b%c", "a%bxc", "[x]", "x!", "a\\b", "Émile"}) Add(key);
+  const std::pair<const char*, QStringList> cases[] = {
+      {"%_OFF", {"50%_off"}}, {"a%b%c", {"a%b%c"}}, {"[x]", {"[x]"}},    {"!", {"x!"}},
+      {"\\", {"a\\b"}},       {"émile", {}},        {"ÉMILE", {"Émile"}}};
+  for (const auto& [keyword, found] : cases)
+    EXPECT_EQ(Keys(Contains(kThings["编号"], keyword)), found) << keyword;
+  EXPECT_THAT(Keys(HasKey(kThings, "X!")), testing::IsEmpty());
+}
+
+TEST_P(DatabaseTest, ARangeOfDaysHoldsBothEnds) {
+  for (const int day : {2, 3, 4, 5}) {
+    Add(QString::number(day),
+        {{"日期", QDate(2016, 5, day)},
+         {"时间", QDateTime({2016, 5, day}, day % 2 ? QTime(0, 0) : QTime(23, 59, 59))}});
+  }
+  for (const char* column : {"日期", "时间"}) {
+    EXPECT_THAT(Keys(WithinDays(kThings[column], {2016, 5, 3}, {2016, 5, 4})), ElementsAre("3", "4"));
+  }
+}
+
+TEST_P(DatabaseTest, TransactionsRollBackAndNest) {
+  {
+    Transaction abandoned(connection);
+    Add("gone");
+  }
+  {
+    Transaction outer(connection);
+    Add("a");
+    {
+      Transaction inner(connection);
+      Add("b");
+      EXPECT_THROW(Add("a"), DuplicateKey);
+    }
+    Add("c");
+    outer.Commit();
+  }
+  {
+    Transaction careless(connection);
+    Add("d");
+    EXPECT_THROW(Add("a"), DuplicateKey);
+    EXPECT_THROW(careless.Commit(), Failure);
+  }
+  EXPECT_THAT(Keys(), ElementsAre("a", "c"));
+}
+
+TEST_P(DatabaseTest, UnknownNamesAndVanishedRowsFail) {
+  EXPECT_THROW(Select(kThings).Columns({"1` FROM x --"}), Failure);
+  EXPECT_THROW(connection.Read({"SELECT `没有` FROM `物品`", {{"没有"}}}), Failure);
+  EXPECT_THROW(connection.ExecuteOnExisting(Delete(kThings, HasKey(kThings, "none"))), Failure);
+}
+
+TEST(ServerTest, ALostConnectionFailsOnceAndComesBack) {
+  const TestDatabase database(Engine::kPostgres);
+  const ConnectionSettings& settings = database.Settings();
+  SqlConnection connection;
+  connection.OpenServer(
+      {ServerAddress::Parse(settings.ServerAddress), settings.DatabaseUserName, settings.DatabasePassword},
+      settings.DatabaseName);
+  connection.CreateTable(kThings);
+  {
+    Transaction transaction(connection);
+    connection.Execute(Insert(kThings, {{"编号", "lost"}}));
+    EXPECT_THROW(connection.Execute("SELECT pg_terminate_backend(pg_backend_pid())"), Failure);
+    EXPECT_THROW(transaction.Commit(), Failure);
+  }
+  connection.Execute(Insert(kThings, {{"编号", "kept"}}));
+  EXPECT_THAT(connection.Read(Select(kThings).AllColumns()).Texts(), ElementsAre("kept"));
+}
+
+TEST(ServerTest, AddressesCannotCarryOptions) {
+  const ServerAddress address = ServerAddress::Parse("pc01:5433\\SQLEXPRESS");
+  EXPECT_EQ(std::tuple(address.host, address.port, address.service), std::tuple("pc01", 5433, "SQLEXPRESS"));
+  for (const char* text : {"", "pc01\\a sslmode=disable", "pc01;port=1", "pc01:99999"}) {
+    EXPECT_THROW(ServerAddress::Parse(text), Failure) << text;
+  }
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,81 @@
+// A desktop on which a test plays the user: it queues the prompts it expects, and any other fails the test.
+#pragma once
+
+#include <QDialog>
+#include <QSizeF>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+#include "platform/desktop.h"
+
+namespace quorvane {
+
+// A document as another program reads it from our PDF.
+struct PrintOut {
+  static PrintOut Of(const PagedDocument& document);
+
+  // The text of all pages without any white space, so that line breaks do not matter.
+  QString Text() const;
+
+  QString title;
+  QSizeF paper;
+  // As laid out, one text a page.
+  QStringList pages;
+  int pictures = 0;
+};
+
+// With QUORVANE_SNAPSHOTS naming a folder, saves a picture of the widget there. Every modal window and
+// every print-out of a test goes there by itself.
+void Snapshot(QWidget& widget, const QString& name = {});
+
+class ScriptedDesktop : public Desktop {
+ public:
+  ~ScriptedDesktop() override;
+
+  void ExpectMessage(const QString& message);
+  void ExpectQuestion(const QString& question, bool answer = true);
+  // Any of the three file dialogs; an empty path cancels it.
+  void ExpectFileDialog(const QString& path);
+  // `use` works in the window, and queues what it expects there. A window that it leaves open is closed.
+  void ExpectWindow(const QString& name, std::function<void(QDialog&)> use = {});
+  void ExpectPreview(std::function<void(const PrintOut&)> check = {});
+  void ExpectPrint(std::function<void(const PrintOut&)> check = {});
+  void ExpectOpenedFile(std::function<void(const QString& path)> check = {}, bool opens = true);
+
+  // The detail of the last message.
+  const QString& LastDetail() const { return last_detail_; }
+
+  void Inform(QWidget* parent, const QString& message, const QString& detail = {}) override;
+  bool Confirm(QWidget* parent, const QString& question) override;
+  QString ChooseFileToOpen(QWidget*, const QString&, const QString&) override { return ChosenPath(); }
+  QString ChooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override {
+    return ChosenPath();
+  }
+  QString ChooseFolder(QWidget*, const QString&, const QString&) override { return ChosenPath(); }
+  void ShowModal(QDialog& window) override;
+  void Preview(QWidget*, const PagedDocument& document) override { Receive("preview", document); }
+  void Print(QWidget*, const PagedDocument& document) override { Receive("print", document); }
+  bool OpenFile(const QString& path) override;
+
+ private:
+  struct Step {
+    QString prompt;
+    bool answer = false;
+    QString path;
+    std::function<void(QDialog&)> use;
+    std::function<void(const PrintOut&)> check_print;
+    std::function<void(const QString&)> check_file;
+  };
+
+  Step Take(const QString& prompt, const QString& detail = {});
+  QString ChosenPath() { return Take("file dialog").path; }
+  void Receive(const QString& prompt, const PagedDocument& document);
+  void RequireAllTaken();
+
+  std::deque<Step> steps_;
+  QString last_detail_;
+};
+
+}  // namespace quorvane

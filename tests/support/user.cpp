@@ -1,0 +1,162 @@
+#include "support/user.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "common/date_box.h"
+#include "support/printers.h"
+
+namespace quorvane {
+namespace {
+
+template <class Control = QWidget>
+Control& Usable(QWidget& window, const QString& name) {
+  Control& control = Find<Control>(window, name);
+  if (!control.isEnabled() || control.isHidden()) throw Failure(name + " cannot be used");
+  return control;
+}
+
+void ClickCell(QAbstractItemView& view, const QModelIndex& cell, bool twice = false) {
+  if (!cell.isValid()) throw Failure(view.objectName() + " has no such item");
+  view.scrollTo(cell);
+  const QPoint place = view.visualRect(cell).intersected(view.viewport()->rect()).center();
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, place);
+  if (twice) QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, place);
+}
+
+void ClickText(QWidget& window, const QString& name, const QString& text, bool twice) {
+  auto& view = Usable<QAbstractItemView>(window, name);
+  const QAbstractItemModel& model = *view.model();
+  ClickCell(view,
+            model.match(model.index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly | Qt::MatchRecursive)
+                .value(0),
+            twice);
+}
+
+QStringList Items(const QAbstractItemModel& model, const QModelIndex& parent = {},
+                  const QString& indent = {}) {
+  QStringList items;
+  for (int row = 0; row < model.rowCount(parent); ++row) {
+    const QModelIndex item = model.index(row, 0, parent);
+    items << indent + item.data().toString() << Items(model, item, indent + u' ');
+  }
+  return items;
+}
+
+}  // namespace
+
+void Click(QWidget& window, const QString& button) { Usable<QAbstractButton>(window, button).click(); }
+
+void Type(QWidget& window, const QString& box, const QString& text) {
+  QWidget& control = Usable(window, box);
+  if (control.property("readOnly").toBool()) throw Failure(box + " takes no typing");
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(&control)) return memo->setPlainText(text);
+  auto& edit = Find<QLineEdit>(window, box);
+  edit.clear();
+  for (const QChar key : text) edit.insert(key);
+}
+
+void PressEnter(QWidget& window, const QString& box) {
+  QTest::keyClick(&Usable(window, box), Qt::Key_Return);
+}
+
+void Choose(QWidget& window, const QString& combo, const QString& item) {
+  auto& box = Usable<QComboBox>(window, combo);
+  box.showPopup();
+  const int row = box.findText(item);
+  if (row < 0) throw Failure(combo + " does not offer " + item);
+  box.view()->setCurrentIndex(box.model()->index(row, 0));
+  QTest::keyClick(box.view(), Qt::Key_Return);
+}
+
+void PickDate(QWidget& window, const QString& date_box, QDate day) {
+  Usable<DateBox>(window, date_box).Pick(day);
+}
+
+void ClickItem(QWidget& window, const QString& view, const QString& text) {
+  ClickText(window, view, text, false);
+}
+
+void DoubleClickItem(QWidget& window, const QString& view, const QString& text) {
+  ClickText(window, view, text, true);
+}
+
+void Trigger(QWidget& window, const QString& caption) {
+  for (QAction* action : window.findChildren<QAction*>()) {
+    if (action->text() == caption && action->isEnabled() && action->isVisible() && !action->menu())
+      return action->trigger();
+  }
+  throw Failure("No menu offers " + caption);
+}
+
+QString TextOf(const QWidget& window, const QString& name) {
+  const QWidget& control = Find(window, name);
+  for (const char* property : {"currentText", "plainText", "text", "title"}) {
+    if (control.property(property).isValid()) return control.property(property).toString();
+  }
+  throw Failure(name + " has no text");
+}
+
+bool IsEnabled(const QWidget& window, const QString& name) { return Find(window, name).isEnabled(); }
+
+QStringList ItemsOf(QWidget& window, const QString& name) {
+  auto* combo = qobject_cast<QComboBox*>(&Find(window, name));
+  if (!combo) return Items(*Find<QAbstractItemView>(window, name).model());
+  combo->showPopup();
+  combo->hidePopup();
+  return Items(*combo->model());
+}
+
+void ClickRow(QWidget& window, int row, const QString& grid) {
+  auto& view = Usable<Grid>(window, grid);
+  ClickCell(view, view.model()->index(row, 1));
+}
+
+void DoubleClickRow(QWidget& window, int row, const QString& grid) {
+  auto& view = Usable<Grid>(window, grid);
+  ClickCell(view, view.model()->index(row, 1), true);
+}
+
+void TickRows(QWidget& window, const QList<int>& rows, const QString& grid) {
+  auto& view = Usable<Grid>(window, grid);
+  auto* pinned = view.findChild<QTableView*>();
+  for (const int row : rows)
+    ClickCell(pinned->isVisible() ? *pinned : view, view.Model().index(row, view.Model().TickColumn()));
+}
+
+QString GridHeader(const QWidget& window, const QString& grid) {
+  const QAbstractItemModel& model = *Find<Grid>(window, grid).model();
+  QStringList headers;
+  for (int column = 0; column < model.columnCount(); ++column)
+    headers << model.headerData(column, Qt::Horizontal).toString();
+  return headers.join(u'|');
+}
+
+QStringList GridRows(const QWidget& window, const QString& grid) {
+  const GridModel& model = Find<Grid>(window, grid).Model();
+  QStringList rows;
+  for (int row = 0; row < model.rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < model.columnCount(); ++column) {
+      if (model.TypeOf(column) != FieldType::kBoolean) cells << model.index(row, column).data().toString();
+    }
+    rows << cells.join(u'|');
+  }
+  return rows;
+}
+
+QStringList GridColumn(const QWidget& window, const QString& header, const QString& grid) {
+  const GridModel& model = Find<Grid>(window, grid).Model();
+  const int column = model.Rows().FieldIndex(header) + 1;
+  QStringList cells;
+  for (int row = 0; row < model.rowCount(); ++row) cells << model.index(row, column).data().toString();
+  return cells;
+}
+
+}  // namespace quorvane
