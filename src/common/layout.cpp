@@ -73,7 +73,8 @@ QLabel* Hint(const QString& text, const QString& name) {
 
 QGroupBox* Group(const QString& caption, QLayout* content, const QString& name) {
   auto* group = Named(name, new QGroupBox(caption));
-  group->setProperty("titled", !caption.isEmpty());
+  // The style sheet draws the caption inside the frame.
+  content->setContentsMargins(9, caption.isEmpty() ? 8 : 30, 9, 8);
   group->setLayout(content);
   return group;
 }

@@ -11,7 +11,6 @@ namespace {
 
 constexpr char kStyleSheet[] = R"(
 QGroupBox { background: white; border: 1px solid #dfe2e6; border-radius: 5px; }
-QGroupBox[titled="true"] { padding-top: 22px; }
 QGroupBox::title { subcontrol-origin: padding; left: 10px; top: 6px; color: #a01722; }
 QPushButton[role="primary"]:enabled { background: #c01c28; color: white; border: 1px solid #a01722;
                                       border-radius: 3px; padding: 3px 8px; min-width: 62px; }
