@@ -1,6 +1,10 @@
 #include "app/main_commands.h"
 
 #include "app/main_window.h"
+#include "members/coded_option_window.h"
+#include "members/deleted_members_window.h"
+#include "members/member_management_window.h"
+#include "members/union_organisation_window.h"
 
 namespace quorvane::app {
 namespace {
@@ -32,8 +36,10 @@ void Quit(MainWindow& window) {
 }
 
 MainCommand MemberManagement() {
-  return {
-      "会员信息管理", nullptr, {RightMemberManagement}, "对不起，你没有会员信息管理权，请联系统管理员授予！"};
+  return {"会员信息管理",
+          Modeless<members::MemberManagementWindow>,
+          {RightMemberManagement},
+          "对不起，你没有会员信息管理权，请联系统管理员授予！"};
 }
 
 MainCommand DuesStatistics() {
@@ -73,16 +79,28 @@ QList<MainMenu> MainMenus() {
        }},
       {"基础信息管理",
        {
-           {"工会机构设置", nullptr, {RightSystemSettings}, kNeedsSettingsRight},
-           {"会员类别选项管理", nullptr, {RightSystemSettings}, kSorryNeedsSettingsRight},
-           {"会员当前身份选项管理", nullptr, {RightSystemSettings}, kSorryNeedsSettingsRight},
+           {"工会机构设置",
+            Modal<members::UnionOrganisationWindow>,
+            {RightSystemSettings},
+            kNeedsSettingsRight},
+           {"会员类别选项管理",
+            Modal<members::MemberCategoriesWindow>,
+            {RightSystemSettings},
+            kSorryNeedsSettingsRight},
+           {"会员当前身份选项管理",
+            Modal<members::MemberIdentityOptionsWindow>,
+            {RightSystemSettings},
+            kSorryNeedsSettingsRight},
            {"会员其他缴费项目管理", nullptr},
        }},
       {"会员管理",
        {
            {"从EXCEL导入会员", nullptr, {RightMemberImport}, "对不起，你没有导入学生权，请联系管理员授予。"},
            MemberManagement(),
-           {"查看已删除会员", nullptr, {RightSystemSettings}, kNeedsSettingsRight},
+           {"查看已删除会员",
+            Modeless<members::DeletedMembersWindow>,
+            {RightSystemSettings},
+            kNeedsSettingsRight},
        }},
       {"收费管理", {DuesStatistics()}},
       {"程序帮助",

@@ -15,9 +15,7 @@ SetUpWindow::SetUpWindow(Workstation& workstation, QWidget* parent)
                                          TextField("联系电话"), TextField("传真号码"), TextField("联系人")},
                                         2);
   letterhead_.Edit("单位名称")->setPlaceholderText("不填则与使用单位相同");
-  QPushButton* finish =
-      Styled("primary", Button(
-                            "按钮_确定", "确定", [this] { SetUpDatabase(); }, "数据库建立失败！"));
+  QPushButton* finish = OkButton([this] { SetUpDatabase(); }, "数据库建立失败！");
   finish->setDefault(true);
   SetContent(
       Down(

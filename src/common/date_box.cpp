@@ -19,18 +19,23 @@ DateBox::DateBox(const QString& name, const Clock& clock)
   setLayout(Across({edit_}));
   layout()->setContentsMargins({});
   edit_->setMinimumWidth(edit_->fontMetrics().horizontalAdvance("2000年12月28日") + 40);
-  edit_->installEventFilter(this);
 
-  QAction* calendar = edit_->addAction(QIcon::fromTheme("view-calendar"), QLineEdit::TrailingPosition);
-  calendar->setToolTip("选择日期");
-  connect(calendar, &QAction::triggered, this, &DateBox::ShowCalendar);
+  calendar_action_ = edit_->addAction(QIcon::fromTheme("view-calendar"), QLineEdit::TrailingPosition);
+  calendar_action_->setToolTip("选择日期");
+  connect(calendar_action_, &QAction::triggered, this, &DateBox::ShowCalendar);
+  edit_->installEventFilter(this);
 }
 
 QDate DateBox::Date(const QString& label) const {
   return TypedValue(edit_->text(), FieldType::kDate, label).Date();
 }
 
-void DateBox::Pick(QDate day) { edit_->setText(DateText(day)); }
+void DateBox::Pick(QDate day) {
+  edit_->setText(DateText(day));
+  Q_EMIT Picked(day);
+}
+
+void DateBox::OfferCalendar(bool offered) { calendar_action_->setVisible(offered); }
 
 void DateBox::ShowCalendar() {
   auto* popup = new QMenu(this);
@@ -62,7 +67,7 @@ bool DateBox::eventFilter(QObject* watched, QEvent* event) {
   const bool down =
       event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down;
   const bool click = event->type() == QEvent::MouseButtonRelease && edit_->isReadOnly();
-  if (isEnabled() && (down || click)) ShowCalendar();
+  if ((down || click) && isEnabled() && calendar_action_->isVisible()) ShowCalendar();
   return QWidget::eventFilter(watched, event);
 }
 

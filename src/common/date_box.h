@@ -23,6 +23,11 @@ class DateBox : public QWidget {
   // What choosing a day in the calendar does; an invalid date empties the box.
   void Pick(QDate day);
   void ShowCalendar();
+  // Without its calendar it is a plain edit box.
+  void OfferCalendar(bool offered);
+
+ Q_SIGNALS:
+  void Picked(QDate day);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,6 +35,7 @@ class DateBox : public QWidget {
  private:
   const Clock& clock_;
   QLineEdit* edit_;
+  QAction* calendar_action_;
 };
 
 }  // namespace quorvane

@@ -4,6 +4,7 @@
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace quorvane {
 namespace {
@@ -16,6 +17,26 @@ class Memo : public QPlainTextEdit {
   Memo() { setTabChangesFocus(true); }
   QSize sizeHint() const override { return {200, fontMetrics().lineSpacing() * 3 + 8}; }
   QSize minimumSizeHint() const override { return {100, fontMetrics().lineSpacing() * 2 + 12}; }
+};
+
+class LeaveWatcher : public QObject {
+ public:
+  LeaveWatcher(QWidget* box, Action left) : QObject(box), box_(box), left_(std::move(left)) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    // Later, because a message box in the middle of a change of focus would leave a button stuck.
+    QTimer::singleShot(0, this, [this] {
+      if (box_->isVisible() && box_->isEnabled()) left_();
+    });
+    return false;
+  }
+
+ private:
+  QWidget* box_;
+  Action left_;
 };
 
 void ShowAsReadOnly(QWidget& box) {
@@ -145,6 +166,10 @@ Value Form::Get(const QString& column) const {
   return value;
 }
 
+Decimal Form::NumberOrZero(const QString& column) const {
+  return ParseValue(Text(column), FieldType::kNumber).value_or(Value()).Number();
+}
+
 QStringList Form::Columns() const {
   QStringList columns;
   for (const Entry& entry : entries_) columns << entry.field.column;
@@ -155,6 +180,18 @@ Assignments Form::Values(const QStringList& columns) const {
   Assignments values;
   for (const QString& column : columns) values << Assignment{column, Get(column)};
   return values;
+}
+
+Assignments Form::Changes() const {
+  QStringList changed;
+  for (const Entry& entry : entries_) {
+    if (Text(entry.field.column) != entry.unchanged_text) changed << entry.field.column;
+  }
+  return Values(changed);
+}
+
+void Form::MarkUnchanged() {
+  for (Entry& entry : entries_) entry.unchanged_text = Text(entry.field.column);
 }
 
 void Form::Load(const Row& row) {
@@ -206,6 +243,11 @@ void Form::OnChange(const QString& column, const Action& handler) {
   } else {
     window_.On(entry.edit, &QLineEdit::textChanged, handler);
   }
+}
+
+void Form::OnLeave(const QString& column, const Action& handler) {
+  QLineEdit* edit = Edit(column);
+  edit->installEventFilter(new LeaveWatcher(edit, [&window = window_, handler] { window.Run(handler); }));
 }
 
 const Form::Entry& Form::Find(const QString& column) const {

@@ -28,11 +28,16 @@ class Form {
   void SetText(const QString& column, const QString& text);
   // Refuses a text that is not of the field's type, and puts the cursor there.
   Value Get(const QString& column) const;
+  // For a figure that is worked out while the user types: a text that is no number counts as zero.
+  Decimal NumberOrZero(const QString& column) const;
   void Set(const QString& column, const Value& value) { SetText(column, EditText(value)); }
 
   QStringList Columns() const;
   Assignments Values() const { return Values(Columns()); }
   Assignments Values(const QStringList& columns) const;
+  // The values of the fields whose text is not what it was at the last MarkUnchanged().
+  Assignments Changes() const;
+  void MarkUnchanged();
   // Fills the fields for which the row has a value, in the form's order.
   void Load(const Row& row);
   void Clear();
@@ -48,6 +53,8 @@ class Form {
 
   // Runs on every change of the field's text, whoever made it.
   void OnChange(const QString& column, const Action& handler);
+  // Runs each time the user moves on from the field's edit box to another control.
+  void OnLeave(const QString& column, const Action& handler);
 
   QWidget* Control(const QString& column) const { return Find(column).control; }
   QLabel* LabelOf(const QString& column) const { return Find(column).label; }
@@ -62,6 +69,7 @@ class Form {
     QLineEdit* edit = nullptr;
     QLabel* label = nullptr;
     QHBoxLayout* cell = nullptr;
+    QString unchanged_text;
   };
 
   Entry MakeEntry(const FormField& field);

@@ -17,10 +17,15 @@ QPushButton[role="primary"]:enabled { background: #c01c28; color: white; border:
 QPushButton[role="primary"]:hover, QPushButton[role="primary"]:focus { background: #d5313d; }
 QPushButton[role="primary"]:pressed { background: #a01722; }
 QLabel[role="title"] { color: #a01722; font-size: 18px; font-weight: bold; }
+QLabel[role="heading"] { color: #a01722; }
 QLabel[role="hint"] { color: #686e76; }
 QLabel[role="required"] { color: #e0101e; }
 QHeaderView::section { background: #f1f2f4; color: #30343a; border: 0; border-right: 1px solid #dfe2e6;
                        border-bottom: 1px solid #cfd3d8; padding: 3px 2px; }
+QTabWidget::pane { background: white; border: 1px solid #dfe2e6; border-radius: 5px; }
+QTabBar::tab { background: transparent; border: 0; border-bottom: 2px solid transparent; padding: 4px 8px; }
+QTabBar::tab:hover { color: #c01c28; }
+QTabBar::tab:selected { color: #a01722; border-bottom-color: #c01c28; }
 QTableView { gridline-color: #e8eaed; }
 QAbstractItemView { selection-background-color: #fbdfe1; selection-color: #24272b; }
 )";

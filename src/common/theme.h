@@ -16,7 +16,7 @@ void ApplyTheme(QApplication& application);
 QIcon Picture(const QString& name);
 
 // Gives a widget one of the style sheet's roles: "primary" for the button that finishes a form; "title",
-// "hint" or "required" for a label.
+// "heading", "hint" or "required" for a label.
 template <class Widget>
 Widget* Styled(const char* role, Widget* widget) {
   widget->setProperty("role", role);

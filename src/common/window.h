@@ -44,6 +44,11 @@ class Window : public QDialog {
   QPushButton* Button(const QString& name, const QString& caption, Action handler,
                       const QString& failure_text = kReadFailed);
 
+  // 按钮_确定, in the colour of the button that finishes a form.
+  QPushButton* OkButton(Action handler, const QString& failure_text = kSaveFailed) {
+    return Styled("primary", Button("按钮_确定", "确定", std::move(handler), failure_text));
+  }
+
   // Opens `Modal`(workstation, this, arguments...) and waits for it. True when it was accepted.
   template <class Modal, class... Arguments>
   bool Open(Arguments&&... arguments);

@@ -12,10 +12,36 @@ Sql MemberHasIdentityNamed(const QString& identity_name) {
          " IN (SELECT `身份编号` FROM `会员身份选项表` WHERE `身份名称` = " + Bound(identity_name) + ")";
 }
 
+std::optional<Row> FindMember(Connection& connection, const QString& number, const QStringList& columns) {
+  return connection.ReadRow(Select(kMembers).Columns(columns).Where("会员编号", number));
+}
+
 Row ReadMember(Connection& connection, const QString& number, const QStringList& columns) {
-  const auto member = connection.ReadRow(Select(kMembers).Columns(columns).Where("会员编号", number));
+  const std::optional<Row> member = FindMember(connection, number, columns);
   if (!member) throw Failure(QString("会员 %1 已不存在，可能已被其他用户删除。").arg(number));
   return *member;
+}
+
+void ForAllMembers(Connection& connection, const QStringList& numbers,
+                   const std::function<qint64(const Sql&)>& write, const Progress& progress) {
+  constexpr qsizetype kGroup = 250;
+  Transaction transaction(connection);
+  for (qsizetype done = 0; done < numbers.size();) {
+    const QStringList group = numbers.mid(done, kGroup);
+    if (write(In(kMembers["会员编号"], group)) != group.size()) {
+      throw Failure("所选会员中有的已被其他用户删除或改动，请刷新列表后重试。");
+    }
+    done += group.size();
+    if (progress) progress(static_cast<int>(done * 100 / numbers.size()));
+  }
+  transaction.Commit();
+}
+
+void UpdateMembers(Connection& connection, const QStringList& numbers, const Assignments& values,
+                   const Progress& progress) {
+  ForAllMembers(
+      connection, numbers,
+      [&](const Sql& group) { return connection.Execute(Update(kMembers, values, group)); }, progress);
 }
 
 }  // namespace quorvane::db

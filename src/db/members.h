@@ -16,7 +16,17 @@ inline constexpr char kDeceased[] = "亡故";
 Sql MemberIsPresent();
 Sql MemberHasIdentityNamed(const QString& identity_name);
 
-// Those columns of one member. Throws a Failure when he is gone.
+// Those columns of one member. When he is gone, the first gives nothing and the second throws a Failure.
+std::optional<Row> FindMember(Connection& connection, const QString& number, const QStringList& columns);
 Row ReadMember(Connection& connection, const QString& number, const QStringList& columns);
+
+// Runs `write` for the members in groups, as a condition on 会员信息表, in one transaction. It gives the
+// number of rows that it found; if a member is missing, nothing is changed and a Failure is thrown.
+// `progress` hears how many percent are done.
+using Progress = std::function<void(int percent)>;
+void ForAllMembers(Connection& connection, const QStringList& numbers,
+                   const std::function<qint64(const Sql&)>& write, const Progress& progress = {});
+void UpdateMembers(Connection& connection, const QStringList& numbers, const Assignments& values,
+                   const Progress& progress = {});
 
 }  // namespace quorvane::db

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -64,6 +65,12 @@ void Type(QWidget& window, const QString& box, const QString& text) {
 
 void PressEnter(QWidget& window, const QString& box) {
   QTest::keyClick(&Usable(window, box), Qt::Key_Return);
+}
+
+void Leave(QWidget& window, const QString& box) {
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(&Usable(window, box), &out);
+  QApplication::processEvents();
 }
 
 void Choose(QWidget& window, const QString& combo, const QString& item) {

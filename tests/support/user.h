@@ -21,6 +21,8 @@ void Click(QWidget& window, const QString& button);
 // Replaces the box's text.
 void Type(QWidget& window, const QString& box, const QString& text);
 void PressEnter(QWidget& window, const QString& box);
+// Moves on from the box, as Tab does.
+void Leave(QWidget& window, const QString& box);
 void Choose(QWidget& window, const QString& combo, const QString& item);
 void PickDate(QWidget& window, const QString& date_box, QDate day);
 // In a list or a tree.

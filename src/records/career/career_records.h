@@ -1,0 +1,10 @@
+// The career histories.
+#pragma once
+
+#include "records/record_kind.h"
+
+namespace quorvane::records {
+
+RecordKind TrainingRecords();
+
+}  // namespace quorvane::records

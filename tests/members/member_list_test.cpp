@@ -1,0 +1,195 @@
+#include <QHeaderView>
+#include <QTest>
+#include <QToolButton>
+
+#include "members/small_union.h"
+
+namespace quorvane::members {
+namespace {
+
+using testing::ElementsAre;
+
+using MemberListTest = RegisterTest;
+QUORVANE_ON_BOTH_ENGINES(MemberListTest);
+
+TEST_P(MemberListTest, NarrowsByOrganisationTabAndStateAndSorts) {
+  const auto window = Show<MemberManagementWindow>();
+  EXPECT_THAT(Names(*window), ElementsAre("王芳", "陈国强", "阿依古丽"));
+  EXPECT_EQ(TextOf(*window, "透明标签_汇总显示"), "当前显示数据量：3条");
+  EXPECT_TRUE(GridHeader(*window).endsWith("所属工会|管理人|选择"));
+  EXPECT_THAT(ItemsOf(*window, "树型框1"),
+              ElementsAre("所有机构", "医院工会", " 内科分会", "  心内科", " 外科分会"));
+
+  ClickItem(*window, "树型框1", "内科分会");
+  EXPECT_THAT(Names(*window), ElementsAre("王芳", "阿依古丽"));
+  ChooseTab(*window, 3);
+  EXPECT_THAT(Names(*window), ElementsAre("阿依古丽"));
+  Choose(*window, "组合框_分类方式", "会员类别");
+  ChooseTab(*window, 3);
+  EXPECT_THAT(Names(*window), ElementsAre("王芳"));
+
+  ChooseTab(*window, 0);
+  ClickItem(*window, "树型框1", "所有机构");
+  Choose(*window, "组合框_在册状态", "全部");
+  Choose(*window, "组合框_排序字段", "姓名");
+  Choose(*window, "组合框_排序方式", "倒序");
+  EXPECT_THAT(Names(*window), ElementsAre("赵德福", "王芳", "孙丽", "陈国强", "阿依古丽"));
+}
+
+TEST_P(MemberListTest, AUserSeesOnlyHisOwnMembers) {
+  LogInAs("李干事", {RightMemberManagement});
+  const auto window = Show<MemberManagementWindow>();
+  EXPECT_THAT(Names(*window), ElementsAre("阿依古丽"));
+  EXPECT_FALSE(GridHeader(*window).contains("管理人"));
+}
+
+TEST_P(MemberListTest, SearchesStayInForceUntilRefreshed) {
+  const auto window = Show<MemberManagementWindow>();
+  Choose(*window, "组合框_查询字段", "工作单位");
+  Type(*window, "编辑框_关键词", "%_");
+  PressEnter(*window, "编辑框_关键词");
+  EXPECT_THAT(Names(*window), ElementsAre("陈国强"));
+  Choose(*window, "组合框_查询语法方式1", "等于");
+  Q_EMIT station.RefreshMemberList();
+  EXPECT_THAT(Names(*window), ElementsAre());
+
+  Click(*window, "按钮_多关键词组合查询开关");
+  Choose(*window, "组合框_查询字段", "性别");
+  Type(*window, "编辑框_关键词", "女");
+  Type(*window, "编辑框_关键词2", "群众");
+  Click(*window, "按钮_双组合查询");
+  EXPECT_THAT(Names(*window), ElementsAre("阿依古丽"));
+  Snapshot(*window);
+  Type(*window, "编辑框_关键词3", "外科");
+  Click(*window, "按钮_三组合查询");
+  EXPECT_THAT(Names(*window), ElementsAre());
+
+  Type(*window, "编辑框_起始日期", "1980-5-19");
+  PickDate(*window, "日期框_终止日期", {1980, 5, 19});
+  Click(*window, "按钮_时段和关键词组合查询");
+  Type(*window, "编辑框_关键词", "男");
+  ChooseTab(*window, 1);
+  EXPECT_THAT(Names(*window), ElementsAre("王芳"));
+  Click(*window, "按钮_刷新");
+  EXPECT_THAT(Names(*window), ElementsAre("王芳", "陈国强"));
+}
+
+TEST_P(MemberListTest, IncompleteSearchesAreRefused) {
+  const auto window = Show<MemberManagementWindow>();
+  const auto refused = [&](const char* button, const char* message) {
+    ui.ExpectMessage(message);
+    Click(*window, button);
+  };
+  Click(*window, "按钮_多关键词组合查询开关");
+  refused("按钮_查询", "请输入要查询的关键词！");
+  refused("按钮_双组合查询", "第一条件关键词必须填写！");
+  refused("按钮_三组合查询", "第一  和 第二 条件关键词必须填写！");
+  refused("按钮_时段查询", "请选择好起始日期、截止日期！");
+  Type(*window, "编辑框_起始日期", "去年");
+  refused("按钮_时段查询", "“起始日期”不是有效的日期，请按“2020年3月5日”或“2020-3-5”的格式填写！");
+  Choose(*window, "组合框_查询字段3", "姓名");
+  refused("按钮_三组合查询", "第一条件和第三条件查询字段不能相同！");
+  Choose(*window, "组合框_查询字段2", "姓名");
+  refused("按钮_双组合查询", "第一条件和条二条件查询字段不能相同！");
+  EXPECT_EQ(Names(*window).size(), 3);
+}
+
+TEST_P(MemberListTest, ThePanelShowsTheChosenMembersLatestDues) {
+  Add(db::kDuesPresets, {{"会员编号", "HY1"},
+                         {"起始年月", "2026年1月"},
+                         {"截止年月", "2026年12月"},
+                         {"缴费月数", 12},
+                         {"月缴标准", 12.5_d},
+                         {"应缴会费", 150}});
+  for (int month = 1; month <= 14; ++month) {
+    const QString ledger = month <= 12 ? "ZZ202699" : "ZZ2026100";
+    Add(db::kDuesMonths, {{"明细编号", QString("%1MX%2").arg(ledger).arg(month, 2, 10, QChar(u'0'))},
+                          {"总账编号", ledger},
+                          {"人员编号", "HY1"},
+                          {"缴费年月", QDate(2024, 12, 1).addMonths(month).toString("yyyy年M月")},
+                          {"应缴金额", 12.5_d},
+                          {"实缴金额", 12}});
+  }
+  const auto window = Show<MemberManagementWindow>();
+  const QString payments = "高级表格_历史缴费状态";
+  ClickRow(*window, 1);
+  EXPECT_THAT(GridRows(*window, payments), ElementsAre("合计||￥0.00|￥0.00"));
+  ClickRow(*window, 0);
+  Snapshot(*window);
+  EXPECT_EQ(station.CurrentMemberNumber, "HY1");
+  EXPECT_EQ(TextOf(*window, "编辑框_电话"), "13857501234");
+  EXPECT_EQ(TextOf(*window, "标签_会费预置"), "2026年1月-2026年12月，12个月，每月应缴12.5元，合计应缴150元");
+  EXPECT_EQ(GridRows(*window, payments).first(), "1|2026年2月|￥12.50|￥12.00");
+  EXPECT_EQ(GridRows(*window, payments).last(), "合计||￥150.00|￥144.00");
+  Click(*window, "选择框_显示全部缴费记录");
+  EXPECT_EQ(GridRows(*window, payments).size(), 15);
+
+  QTest::mouseClick(Find<Grid>(*window, kMainGrid).horizontalHeader()->viewport(), Qt::LeftButton, {},
+                    {90, 8});
+  EXPECT_EQ(station.CurrentMemberNumber, "");
+  EXPECT_EQ(TextOf(*window, "编辑框_电话"), "");
+}
+
+TEST_P(MemberListTest, EachTabShowsItsConfiguredColumns) {
+  station.SystemSettings().Set("表单项目", "所有", "会员编号,性别,学籍号,1` FROM x").Save();
+  const auto window = Show<MemberManagementWindow>();
+  EXPECT_EQ(GridHeader(*window), "序号|会员编号|性别|管理人|选择");
+
+  ui.ExpectWindow("GridColumnsConfigWindow", [&](QDialog& config) {
+    Choose(config, "组合框_选项卡名称", "所有");
+    EXPECT_FALSE(ItemsOf(config, "列表框_待选择项目").contains("性别"));
+    for (const char* item : {"年龄", "姓名"}) {
+      ClickItem(config, "列表框_待选择项目", item);
+      Click(config, "按钮_右移");
+    }
+    Click(config, "按钮_左移");
+    ClickItem(config, "列表框_表单显示项目", "姓名");
+    Click(config, "按钮_上移");
+    Click(config, "按钮_上移");
+    EXPECT_EQ(TextOf(config, "分组框6"), "表单显示项目(2)");
+    ui.ExpectMessage("所有表单显示项目保存完毕！主界面刷新后可显示新配置效果！");
+    Click(config, "按钮_保存配置");
+  });
+  Click(*window, "超级按钮_表项配置");
+  EXPECT_EQ(station.SystemSettings().Get("表单项目", "所有"), "会员编号,姓名,年龄");
+  EXPECT_THAT(GridRows(*window),
+              ElementsAre("1|HY1|王芳|45|admin", "2|HY2|陈国强||admin", "3|HY3|阿依古丽|66|李干事"));
+}
+
+TEST_P(MemberListTest, AListThatCannotBeReadSaysSoAndALostConnectionIsRetried) {
+  const auto window = Show<MemberManagementWindow>();
+  BreakTable(connection, db::kMembers);
+  Click(*window, "按钮_刷新");
+  EXPECT_EQ(window->MemberGrid().Notice(), "数据读取失败！");
+  EXPECT_EQ(station.CurrentMemberNumber, "");
+  MendTable(connection, db::kMembers);
+  station.MainConnection.Close();
+  Click(*window, "按钮_刷新");
+  EXPECT_EQ(Names(*window).size(), 3);
+}
+
+TEST_P(MemberListTest, FitsASmallScreenAndFoldsItsPanels) {
+  const auto window = Show<MemberManagementWindow>();
+  Click(*window, "按钮_多关键词组合查询开关");
+  QApplication::processEvents();
+  EXPECT_LE(window->minimumSizeHint().width(), 1340);
+  EXPECT_LE(window->minimumSizeHint().height(), 700);
+  for (const QToolButton* button : window->findChildren<QToolButton*>(QRegularExpression("^超级按钮"))) {
+    EXPECT_FALSE(button->icon().isNull()) << button->text();
+  }
+  auto& strip = Find<QTabWidget>(*window, "高级选择夹_会员信息管理导航");
+  for (int page = 0; page < strip.count(); ++page) {
+    strip.setCurrentIndex(page);
+    Snapshot(strip, QString("strip%1").arg(page));
+  }
+
+  const int narrow = window->MemberGrid().width();
+  Click(*window, "按钮_左伸缩");
+  Click(*window, "按钮_右伸缩");
+  QApplication::processEvents();
+  EXPECT_EQ(TextOf(*window, "按钮_左伸缩") + TextOf(*window, "按钮_右伸缩"), ">><<");
+  EXPECT_GT(window->MemberGrid().width(), narrow + 400);
+}
+
+}  // namespace
+}  // namespace quorvane::members

@@ -1,0 +1,173 @@
+#include <QListWidget>
+
+#include "members/family_status_window.h"
+#include "members/person_edit_window.h"
+#include "members/small_union.h"
+#include "platform/files.h"
+
+namespace quorvane::members {
+namespace {
+
+using testing::ElementsAre;
+
+class PersonTest : public RegisterTest {
+ protected:
+  void AddPhoto(QWidget& window, const QByteArray& content, const QString& refusal = {}) {
+    ReplaceFile(home.filePath("photo.jpg"), content);
+    ui.ExpectFileDialog(home.filePath("photo.jpg"));
+    if (!refusal.isEmpty()) ui.ExpectMessage(refusal);
+    Click(window, "按钮_加入照片");
+  }
+
+  QByteArray PhotoOf(const QString& number) {
+    return connection.ReadValue(Select(db::kMembers).Columns({"照片"}).Where("会员编号", number)).Bytes();
+  }
+};
+QUORVANE_ON_BOTH_ENGINES(PersonTest);
+
+TEST_P(PersonTest, AddsMembersOneAfterTheOther) {
+  LogInAs("李干事", {});
+  const auto window = Show<PersonEditWindow>(PersonEditMode::kAdd);
+  EXPECT_EQ(TextOf(*window, "编辑框_会员编号"), "HY2026050001");
+  ui.ExpectMessage("姓名 和 当前身份 必须填写才能保存！");
+  Click(*window, "按钮_保存");
+  Type(*window, "编辑框_姓名", "刘建军");
+  Choose(*window, "组合框_当前身份", "S01*在职会员");
+  ui.ExpectMessage("当前所编辑处理的人员为会员身份，需填写入会时间！");
+  Click(*window, "按钮_保存");
+  Type(*window, "编辑框_入会时间", "2020年2月30日");
+  ui.ExpectMessage("“入会时间”不是有效的日期，请按“2020年3月5日”或“2020-3-5”的格式填写！");
+  Click(*window, "按钮_保存");
+  Type(*window, "编辑框_入会时间", "2020.3.5");
+
+  Type(*window, "编辑框_身份证号", "33060219850307001");
+  ui.ExpectMessage("请输入18位身份证号！");
+  Leave(*window, "编辑框_身份证号");
+  Type(*window, "编辑框_身份证号", "33060219850307001X9");
+  Type(*window, "编辑框_会费计算基数", "3456.78");
+  Type(*window, "编辑框_会费计算比例", "0.5");
+  Type(*window, "编辑框_服务卡号1", "8801");
+  Choose(*window, "组合框_民族", "回族");
+  Click(*window, "按钮_选择组织");
+  Snapshot(*window, "PersonEditWindow-tree");
+  ClickItem(*window, "树型框1", "心内科");
+  AddPhoto(*window, "不是图片", "所选文件不是图片，请选择 JPG、BMP 或 PNG 格式的照片！");
+  AddPhoto(*window, SamplePhoto("PNG"));
+  AddMember("HY2026050001", "抢先一步");
+  Snapshot(*window);
+  Click(*window, "按钮_保存");
+
+  EXPECT_EQ(TextOf(*window, "编辑框_会员编号"), "HY2026050002");
+  EXPECT_EQ(
+      StoredOf("HY2026050002", {"身份证号", "性别", "出生日期", "民族", "当前身份", "每月应缴会费",
+                                "所属工会", "登记时间", "管理人", "在册状态"}),
+      "33060219850307001X|男|1985-03-07|回族|S01|17.2839|医院工会内科分会心内科|2026-05-18|李干事|在册");
+  EXPECT_EQ(PhotoOf("HY2026050002"), SamplePhoto("PNG"));
+  EXPECT_FALSE(IsEnabled(*window, "编辑框_姓名"));
+
+  Click(*window, "按钮_修改");
+  Type(*window, "编辑框_曾用名", "刘军");
+  Click(*window, "按钮_保存");
+  Click(*window, "按钮_新增");
+  Type(*window, "编辑框_姓名", "何静");
+  Choose(*window, "组合框_当前身份", "S02*在职非会员");
+  Click(*window, "按钮_保存");
+  EXPECT_EQ(StoredOf("HY2026050002", {"曾用名"}), "刘军");
+  EXPECT_EQ(StoredOf("HY2026050003", {"姓名", "曾用名", "入会时间", "服务卡号1", "每月应缴会费"}),
+            "何静||2020-03-05||0");
+  EXPECT_TRUE(PhotoOf("HY2026050003").isEmpty());
+}
+
+TEST_P(PersonTest, AnUpdateWritesOnlyWhatTheUserChanged) {
+  const Sql her = HasKey(db::kMembers, "HY1");
+  connection.Execute(Update(db::kMembers,
+                            {{"会费计算基数", 3000},
+                             {"会费计算比例", 0.5_d},
+                             {"每月应缴会费", 20},
+                             {"性别", "男"},
+                             {"会员类别", "劳动模范\\旧类别"},
+                             {"到当前单位时间", QDate(1900, 1, 1)}},
+                            her));
+  station.CurrentMemberNumber = "HY1";
+  const auto window = Show<PersonEditWindow>(PersonEditMode::kModify);
+  EXPECT_EQ(TextOf(*window, "编辑框_当前身份"), "S01*在职会员");
+  EXPECT_EQ(TextOf(*window, "编辑框_每月应缴会费") + TextOf(*window, "组合框_性别") +
+                TextOf(*window, "编辑框_到当前单位时间"),
+            "20男");
+
+  connection.Execute(Update(db::kMembers, {{"籍贯", "别处改的"}, {"照片", SamplePhoto("BMP")}}, her));
+  Type(*window, "编辑框_移动电话", "139");
+  Click(*window, "按钮_选择会员类别");
+  Find<QListWidget>(*window, "选择列表框_会员类别").item(0)->setCheckState(Qt::Checked);
+  Snapshot(*window);
+  Click(*window, "按钮_确定选择");
+  Click(*window, "按钮_保存");
+  EXPECT_EQ(StoredOf("HY1", {"籍贯", "移动电话", "会员类别"}), "别处改的|139|普通会员\\劳动模范\\旧类别");
+  EXPECT_EQ(PhotoOf("HY1"), SamplePhoto("BMP"));
+}
+
+TEST_P(PersonTest, RowPhotoAndTransferRecordAreSavedTogether) {
+  for (const char* number : {"ZC2", "ZC1"})
+    Add(db::kTransfersOut, {{"记录编号", number}, {"会员编号", "HY2"}, {"接收组织名称", "原来"}});
+  station.CurrentMemberNumber = "HY2";
+  const auto window = Show<PersonEditWindow>(PersonEditMode::kModify);
+  Type(*window, "编辑框_去向工会", "市三院工会");
+  AddPhoto(*window, SamplePhoto());
+  BreakWrites(connection, db::kTransfersOut);
+  ui.ExpectMessage("数据保存失败！");
+  Click(*window, "按钮_保存");
+  EXPECT_EQ(StoredOf("HY2", {"去向工会"}) + PhotoOf("HY2"), "");
+
+  MendWrites(connection, db::kTransfersOut);
+  Click(*window, "按钮_保存");
+  EXPECT_EQ(PhotoOf("HY2"), SamplePhoto());
+  EXPECT_THAT(Stored(db::kTransfersOut, {"接收组织名称"}), ElementsAre("市三院工会", "原来"));
+
+  connection.Execute(DeleteAll(db::kMembers));
+  Click(*window, "按钮_修改");
+  ui.ExpectMessage("数据保存失败！");
+  Click(*window, "按钮_保存");
+}
+
+TEST_P(PersonTest, ArchiveLocationsAreKeptFromTheForm) {
+  const auto window = Show<PersonEditWindow>(PersonEditMode::kAdd);
+  ui.ExpectWindow("ArchiveLocationOptionsWindow", [](QDialog& options) {
+    EXPECT_FALSE(IsEnabled(options, "编辑框_档案所在"));
+    Click(options, "按钮_修改");
+    Type(options, "编辑框_档案所在", "市档案馆");
+    Click(options, "按钮_保存");
+  });
+  Click(*window, "按钮_档案所在选项管理");
+  EXPECT_THAT(ItemsOf(*window, "组合框_档案所在"), ElementsAre("本单位人事部门", "上级主管单位", "市档案馆"));
+}
+
+TEST_P(PersonTest, ADoubleClickShowsTheDetails) {
+  const auto window = Show<MemberManagementWindow>();
+  ui.ExpectWindow("PersonDetailsWindow", [](QDialog& details) {
+    EXPECT_EQ(TextOf(details, "编辑框_出生日期"), "1980-05-19");
+    EXPECT_EQ(TextOf(details, "编辑框_毕业时间"), "");
+    EXPECT_EQ(Find<PhotoBox>(details, "图片框_照片").Photo(), SamplePhoto());
+  });
+  DoubleClickRow(*window, 0);
+}
+
+TEST_P(PersonTest, TheIncomePerHeadFollowsUntilItIsTyped) {
+  station.CurrentMemberNumber = "HY1";
+  const auto window = Show<FamilyStatusWindow>();
+  Click(*window, "按钮_修改");
+  Type(*window, "编辑框_家庭年总收入", "50000元");
+  for (const auto& [persons, per_head] : {std::pair("0", "0"), {"3", "16666.67"}}) {
+    Type(*window, "编辑框_家庭人口数", persons);
+    Leave(*window, "编辑框_家庭人口数");
+    EXPECT_EQ(TextOf(*window, "编辑框_家庭年人均收入"), per_head);
+  }
+  Type(*window, "编辑框_家庭年人均收入", "8000");
+  Type(*window, "编辑框_致困原因", "配偶长期患病");
+  Click(*window, "按钮_保存");
+  Snapshot(*window);
+  EXPECT_EQ(StoredOf("HY1", {"家庭年总收入", "家庭人口数", "家庭年人均收入", "致困原因"}),
+            "50000|3|8000|配偶长期患病");
+}
+
+}  // namespace
+}  // namespace quorvane::members

@@ -1,0 +1,110 @@
+#include "records/batch_record_window.h"
+#include "records/career/career_records.h"
+#include "records/member_record_window.h"
+#include "support/workstation_test.h"
+
+namespace quorvane::records {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kDeleteQuestion[] = "确定要删除当前选中的数据么？";
+
+// The pattern, tested on the training records.
+class RecordWindowsTest : public WorkstationTest {
+ protected:
+  RecordWindowsTest() {
+    AddMember("HY1", "王芳");
+    AddMember("HY2", "李强");
+    station.CurrentMemberNumber = "HY1";
+  }
+
+  static void Fill(QWidget& window, const QString& content) {
+    PickDate(window, "日期框_起始时间", {2026, 3, 2});
+    PickDate(window, "日期框_截止时间", {2026, 3, 6});
+    Type(window, "编辑框_施训单位", "市总工会");
+    Type(window, "编辑框_培训内容", content);
+    Type(window, "编辑框_培训学时", "12");
+  }
+
+  QStringList Records() { return Stored(db::kTraining, {"记录编号", "会员编号", "培训内容"}); }
+};
+QUORVANE_ON_BOTH_ENGINES(RecordWindowsTest);
+
+TEST_P(RecordWindowsTest, AddsChangesAndDeletesTheMembersOwnRecords) {
+  Add(db::kTraining, {{"记录编号", "PX20250007"}, {"会员编号", "HY2"}, {"培训内容", "别人的"}});
+  const auto window = Show<MemberRecordWindow>(TrainingRecords());
+  EXPECT_EQ(TextOf(*window, "编辑框_姓名"), "王芳");
+  ui.ExpectMessage("当前没有数据可修改，请点【新增】按钮添加新数据！");
+  Click(*window, "按钮_修改");
+
+  Click(*window, "按钮_新增");
+  EXPECT_EQ(TextOf(*window, "编辑框_记录编号"), "PX20260001");
+  Fill(*window, "劳动法");
+  Click(*window, "按钮_保存");
+  Click(*window, "按钮_修改");
+  Type(*window, "编辑框_培训内容", "工会法");
+  Click(*window, "按钮_保存");
+  EXPECT_THAT(GridRows(*window), ElementsAre("1|PX20260001|HY1|2026-03-02|2026-03-06||市总工会|工会法|12|"));
+
+  Click(*window, "按钮_新增");
+  ClickRow(*window, 0);
+  EXPECT_EQ(TextOf(*window, "编辑框_记录编号"), "PX20260002");
+  EXPECT_THAT(ItemsOf(*window, "组合框_施训单位"), ElementsAre("", "市总工会"));
+  Fill(*window, "心理健康");
+  Snapshot(*window);
+  Click(*window, "按钮_保存");
+
+  ClickRow(*window, 0);
+  EXPECT_EQ(TextOf(*window, "编辑框_起始时间"), "2026年3月2日");
+  ui.ExpectQuestion(kDeleteQuestion);
+  Click(*window, "按钮_删除");
+  EXPECT_THAT(Records(), ElementsAre("PX20250007|HY2|别人的", "PX20260002|HY1|心理健康"));
+}
+
+TEST_P(RecordWindowsTest, ASaveThatCannotBeMadeKeepsTheInput) {
+  const auto window = Show<MemberRecordWindow>(TrainingRecords());
+  Click(*window, "按钮_新增");
+  ui.ExpectMessage("标红的信息必须录入，请录入后再保存！");
+  Click(*window, "按钮_保存");
+  Fill(*window, "劳动法");
+  Type(*window, "编辑框_培训学时", "十二");
+  ui.ExpectMessage("“培训学时”不是有效的整数，请重新填写！");
+  Click(*window, "按钮_保存");
+  Type(*window, "编辑框_培训学时", "12");
+  BreakWrites(connection, db::kTraining);
+  ui.ExpectMessage("数据保存失败！");
+  Click(*window, "按钮_保存");
+  EXPECT_THAT(ui.LastDetail(), HasText("broken"));
+  MendWrites(connection, db::kTraining);
+
+  Add(db::kTraining, {{"记录编号", "PX20260001"}, {"会员编号", "HY2"}});
+  Click(*window, "按钮_保存");
+  EXPECT_EQ(TextOf(*window, "编辑框_记录编号"), "PX20260002");
+
+  connection.Execute(DeleteAll(db::kTraining));
+  Click(*window, "按钮_修改");
+  ui.ExpectMessage("数据保存失败！");
+  Click(*window, "按钮_保存");
+}
+
+TEST_P(RecordWindowsTest, ABatchIsStoredForAllOrForNone) {
+  station.CheckedMemberNumbers = {"HY2", "HY1"};
+  const auto window = Show<BatchRecordWindow>(TrainingRecords());
+  Fill(*window, "消防演练");
+  Snapshot(*window);
+  BreakWrites(connection, db::kTraining, "ROW.`会员编号` = 'HY1'");
+  ui.ExpectMessage("数据保存失败！");
+  Click(*window, "按钮_保存");
+  EXPECT_THAT(Records(), IsEmpty());
+
+  MendWrites(connection, db::kTraining);
+  ui.ExpectMessage("批量保存完成！如要修改已录入的信息，请选择一条数据进入培训记录管理。");
+  Click(*window, "按钮_保存");
+  EXPECT_THAT(Records(), ElementsAre("PX20260001|HY2|消防演练", "PX20260002|HY1|消防演练"));
+  EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace quorvane::records
