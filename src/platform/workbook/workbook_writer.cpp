@@ -24,12 +24,11 @@ constexpr int kNarrowest = 6;
 constexpr int kWidest = 50;
 constexpr int kPadding = 2;
 
-// Escapes what XML cannot hold, what would be read as an escape, and a leading "<r>", which the library
-// would copy into the file as the markup of a rich text.
+// Escapes what XML cannot hold and what would be read as an escape.
 QString Escaped(const QString& text) {
-  const auto suspect = [](QChar c) { return c == u'_' || c == u'<' || c.isNull() || c.unicode() >= 0xFFFE; };
+  const auto suspect = [](QChar c) { return c == u'_' || c.isNull() || c.unicode() >= 0xFFFE; };
   if (std::ranges::none_of(text, suspect)) return text;
-  static const QRegularExpression kUnsafe(R"(^<(?=r>)|_(?=x[[:xdigit:]]{4}_)|[\x{0}\x{FFFE}\x{FFFF}])");
+  static const QRegularExpression kUnsafe(R"(_(?=x[[:xdigit:]]{4}_)|[\x{0}\x{FFFE}\x{FFFF}])");
   QString escaped;
   qsizetype done = 0;
   for (const QRegularExpressionMatch& match : kUnsafe.globalMatch(text)) {
@@ -127,6 +126,7 @@ WorkbookWriter::WorkbookWriter(const QString& path, const QString& sheet_name)
   state.sheet = workbook_add_worksheet(state.book, sheet_name.toUtf8().constData());
   state.Require(state.sheet);
   worksheet_set_paper(state.sheet, 9);  // A4
+  worksheet_gridlines(state.sheet, LXW_SHOW_ALL_GRIDLINES);
 
   state.text = state.Format("@");
   state.money = state.Format(R"("￥"#,##0.00;"￥"\-#,##0.00)");
