@@ -1,0 +1,162 @@
+#include "common/workbook_export.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryFile>
+
+#include <numeric>
+
+#include "common/wait_cursor.h"
+#include "platform/workbook/workbook_writer.h"
+
+namespace quorvane {
+namespace {
+
+constexpr char kFilePrefix[] = "导出-";
+// Long enough that a workbook still open, or saved where it lay, is not taken from under the user.
+constexpr int kDaysKept = 7;
+constexpr int kRepaintMilliseconds = 100;
+
+void RemoveOldExports(const Workstation& station) {
+  const QDateTime limit = station.Time.Now().addDays(-kDaysKept);
+  const QDir folder(station.Folder.Path("tmp"));
+  for (const QFileInfo& file : folder.entryInfoList({QString(kFilePrefix) + "*.xlsx"}, QDir::Files)) {
+    if (file.lastModified() < limit) QFile::remove(file.filePath());
+  }
+}
+
+// Empty, and readable by its owner only.
+QString NewExportFile(const Workstation& station) {
+  const QString stamp = station.Time.Now().toString("yyyyMMdd-HHmmss");
+  QDir().mkpath(station.Folder.Path("tmp"));
+  QTemporaryFile file(station.Folder.Path("tmp/" + (kFilePrefix + stamp) + "-XXXXXX.xlsx"));
+  if (!file.open()) throw Failure(kExportFailed, station.Folder.Path("tmp") + "：" + file.errorString());
+  file.setAutoRemove(false);
+  return file.fileName();
+}
+
+// One export, from its progress window to the open workbook.
+class Export {
+ public:
+  Export(Window& window, QList<Field> fields, int header_row, int row_count)
+      : window_(window),
+        fields_(std::move(fields)),
+        row_count_(row_count),
+        path_(NewExportFile(window.Station())),
+        writer_(path_),
+        progress_(window.Station(), &window) {
+    RemoveOldExports(window.Station());
+    progress_.show();
+    // Only now: later a query may be under way, which no other handler must disturb. The bars paint
+    // themselves.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    writer_.WriteHeader(header_row, Result(fields_).FieldNames());
+  }
+
+  void WriteRow(int row, std::span<const Value> cells) {
+    // Painting for every row would take longer than the export.
+    const bool shown = !painted_.isValid() || painted_.hasExpired(kRepaintMilliseconds);
+    const int count = static_cast<int>(cells.size());
+    for (int index = 0; index < count; ++index) {
+      const FieldType type = fields_.at(index).type;
+      // As in the grids, a missing number is zero.
+      const bool zero = cells[index].IsNull() && IsNumeric(type);
+      writer_.Write(row, index + 1, zero ? zero_ : cells[index], type);
+      if (shown) progress_.ShowCellProgress(index + 1, count);
+    }
+    ++rows_written_;
+    if (!shown) return;
+    progress_.ShowRowProgress(rows_written_, row_count_);
+    painted_.start();
+  }
+
+  void FinishAndOpen() {
+    progress_.ShowRowProgress(row_count_, row_count_);
+    writer_.Finish();
+    const bool opened = window_.Station().Ui.OpenFile(path_);
+    progress_.hide();
+    busy_.reset();
+    if (!opened) window_.Inform("Excel 程序创建失败！可能没有安装Excel", path_);
+  }
+
+ private:
+  Window& window_;
+  const QList<Field> fields_;
+  const int row_count_;
+  const QString path_;
+  const Value zero_{0};
+  WorkbookWriter writer_;
+  ExportProgressWindow progress_;
+  std::optional<WaitCursor> busy_{std::in_place};
+  QElapsedTimer painted_;
+  int rows_written_ = 0;
+};
+
+// Records are data to work on, so their amounts are plain numbers.
+QList<Field> WithPlainAmounts(QList<Field> fields) {
+  for (Field& field : fields) {
+    if (field.type == FieldType::kMoney) field.type = FieldType::kNumber;
+  }
+  return fields;
+}
+
+void CopyRows(Window& window, const GridModel& model, int header_row, const QList<int>& rows) {
+  QList<Field> fields;
+  for (int column = 0; column < model.columnCount(); ++column) {
+    fields << Field{model.headerData(column, Qt::Horizontal).toString(), model.TypeOf(column)};
+  }
+  Export sheet(window, fields, header_row, static_cast<int>(rows.size()));
+  std::vector<Value> cells(fields.size());
+  for (const int row : rows) {
+    for (int column = 0; column < fields.size(); ++column) cells[column] = model.ValueAt(row, column);
+    sheet.WriteRow(header_row + 1 + row, cells);
+  }
+  sheet.FinishAndOpen();
+}
+
+QProgressBar* Bar(const QString& name) {
+  auto* bar = Named(name, new QProgressBar);
+  bar->setValue(0);
+  bar->setTextVisible(false);
+  bar->setFixedHeight(16);
+  return bar;
+}
+
+}  // namespace
+
+ExportProgressWindow::ExportProgressWindow(Workstation& workstation, QWidget* parent)
+    : Window(workstation, parent, "ExportProgressWindow"),
+      cell_bar_(Bar("进度条1")),
+      row_bar_(Bar("进度条2")) {
+  SetContent(Down({Grow(Label("正在努力导出数据，请稍候哈....", "透明标签1")), cell_bar_, row_bar_}),
+             {600, 123});
+}
+
+void ExportRecordsetToExcel(Window& window, const Result& rows) {
+  Export sheet(window, WithPlainAmounts(rows.Fields()), 1, rows.RowCount());
+  for (int row = 0; row < rows.RowCount(); ++row) sheet.WriteRow(row + 2, rows.Cells(row));
+  sheet.FinishAndOpen();
+}
+
+void ExportRecordsetToExcel(Window& window, const Query& query) {
+  const Value count = window.Db().ReadValue(
+      {"SELECT COUNT(*) FROM (" + query.sql + ") AS `记录`", {{"行数", FieldType::kInteger}}});
+  Export sheet(window, WithPlainAmounts(query.fields), 1, static_cast<int>(count.Integer()));
+  int row = 1;
+  window.Db().ForEachRow(query, [&](std::span<Value> cells) { sheet.WriteRow(++row, cells); });
+  sheet.FinishAndOpen();
+}
+
+void CopyGridToExcel(Window& window, const Grid& grid) {
+  QList<int> rows(grid.Model().rowCount());
+  std::iota(rows.begin(), rows.end(), 0);
+  CopyRows(window, grid.Model(), 2, rows);
+}
+
+void CopyGridToExcel(Window& window, const Grid& grid, QList<int> rows) {
+  std::ranges::sort(rows);
+  CopyRows(window, grid.Model(), 1, rows);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,86 @@
+#include "common/workbook_export.h"
+
+#include "platform/files.h"
+#include "support/workbooks.h"
+#include "support/workstation_test.h"
+
+namespace quorvane {
+namespace {
+
+class WorkbookExportTest : public WorkstationTest {
+ protected:
+  WorkbookExportTest() {
+    dues.AddRow({"007", 1234.5_d, true, QDate(2026, 3, 5)});
+    dues.AddRow({"=1+1", Value(), false, QDate()});
+  }
+
+  QStringList Files() { return QDir(station.Folder.Path("tmp")).entryList(QDir::Files); }
+
+  Window window{station, nullptr, "Window"};
+  Result dues{
+      {{"编号"}, {"金额", FieldType::kMoney}, {"已缴", FieldType::kBoolean}, {"日期", FieldType::kDate}}};
+};
+QUORVANE_ON_BOTH_ENGINES(WorkbookExportTest);
+
+TEST_P(WorkbookExportTest, RecordsFollowTheirFieldNamesInAPrivateFile) {
+  ui.ExpectOpenedFile([&](const QString& path) {
+    EXPECT_THAT(WorkbookRows(path),
+                testing::ElementsAre("编号|金额|已缴|日期", "007|1234.5||2026-03-05", "=1+1|0||"));
+    EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+    auto& progress = Find(window, "ExportProgressWindow");
+    EXPECT_TRUE(progress.isVisible());
+    EXPECT_EQ(Find<QProgressBar>(progress, "进度条2").value(), 100);
+    Snapshot(progress);
+  });
+  ExportRecordsetToExcel(window, dues);
+  EXPECT_EQ(window.findChild<QWidget*>("ExportProgressWindow"), nullptr);
+}
+
+TEST_P(WorkbookExportTest, AQueryIsExportedUnlessItFails) {
+  const Query query = Select(db::kMembers).Columns({"姓名", "身份证号"}).Where(Equals(Name("性别"), "女"));
+  ExpectExport(ui, {"姓名|身份证号"});
+  ExportRecordsetToExcel(window, query);
+
+  AddMember("HY1", "欧阳春兰", {{"性别", "女"}, {"身份证号", "110101198003051224"}});
+  AddMember("HY2", "张三", {{"性别", "男"}});
+  ExpectExport(ui, {"姓名|身份证号", "欧阳春兰|110101198003051224"});
+  ExportRecordsetToExcel(window, query);
+
+  BreakTable(connection, db::kMembers);
+  EXPECT_THROW(ExportRecordsetToExcel(window, query), Failure);
+  EXPECT_EQ(Files().size(), 2);
+}
+
+TEST_P(WorkbookExportTest, AGridIsCopiedWholeOrInPart) {
+  Grid grid;
+  grid.FillGridFromRecordset(dues, {.totals = {"金额"}, .ticks = true});
+  grid.CheckAllGridRows();
+  const QString header = "序号|编号|金额|已缴|日期|选择";
+  ExpectExport(ui, {"", header, "1|007|1234.5||2026-03-05|", "2|=1+1|0|||", "合计||1234.5|||"});
+  CopyGridToExcel(window, grid);
+  ExpectExport(ui, {header, "", "2|=1+1|0|||"});
+  CopyGridToExcel(window, grid, {1});
+
+  grid.Load([]() -> Result { throw Failure("连接中断"); });
+  EXPECT_THROW(CopyGridToExcel(window, grid), Failure);
+}
+
+TEST_P(WorkbookExportTest, AFileThatDoesNotOpenIsNamedAndKeptForAWeek) {
+  ReplaceFile(station.Folder.Path("tmp/其他.xlsx"), {});
+  ui.ExpectOpenedFile({}, false);
+  ui.ExpectMessage("Excel 程序创建失败！可能没有安装Excel");
+  ExportRecordsetToExcel(window, dues);
+  const QString path = ui.LastDetail();
+
+  const QDateTime written = QFileInfo(path).lastModified();
+  for (const int days : {6, 8}) {
+    clock.now = written.addDays(days);
+    ui.ExpectOpenedFile();
+    ExportRecordsetToExcel(window, dues);
+    EXPECT_EQ(QFile::exists(path), days == 6);
+  }
+  EXPECT_TRUE(Files().contains("其他.xlsx"));
+}
+
+}  // namespace
+}  // namespace quorvane
