@@ -61,6 +61,8 @@ void UserEditWindow::SaveUser() {
 }
 
 void UserEditWindow::SetEditing(bool editing) {
+  // Otherwise the focus would hop through the boxes as they lock, and leave a text selected.
+  setFocus();
   form_.SetEnabled(editing);
   rights_->setEnabled(editing);
   buttons_.SetEditing(editing);

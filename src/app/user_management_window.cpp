@@ -15,6 +15,7 @@ UserManagementWindow::UserManagementWindow(Workstation& workstation, QWidget* pa
   list_->setAlternatingRowColors(true);
   rights_->setEnabled(false);
   On(list_, &QListWidget::currentRowChanged, [this] { ShowUserRights(); });
+  On(&workstation, &Workstation::DataReplaced, [this] { LoadUserList(); });
   SetContent(Down({Grow(Across({Grow(Group("用户列表", Down({list_}))),
                                 Group("权限设置", Down({rights_, Stretch()}))})),
                    buttons_.Row()}),
@@ -46,9 +47,9 @@ void UserManagementWindow::ShowUserRights() {
 }
 
 void UserManagementWindow::EditUser(UserEditMode mode) {
-  const auto reload = [this] { LoadUserList(); };
-  // The selected user may be gone, and then leaves the list.
-  if (!Run([&] { Open<UserEditWindow>(mode, SelectedUserNumber(), reload); })) reload();
+  Run([&] { Open<UserEditWindow>(mode, SelectedUserNumber(), [this] { LoadUserList(); }); });
+  // Another workstation may have deleted the selected user meanwhile.
+  if (!Db().Exists(db::kUsers, HasKey(db::kUsers, SelectedUserNumber()))) LoadUserList();
 }
 
 void UserManagementWindow::DeleteUser() {

@@ -11,6 +11,7 @@ void AnnounceDataReplaced(Workstation& workstation) {
   workstation.CheckedMemberNumbers.clear();
   Q_EMIT workstation.RebuildOrganisationTree();
   Q_EMIT workstation.RefreshMemberList();
+  Q_EMIT workstation.DataReplaced();
 }
 
 void InitialiseSystem(Workstation& workstation, QWidget* parent) {

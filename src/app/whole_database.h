@@ -5,7 +5,7 @@
 
 namespace quorvane::app {
 
-// Forgets the selected members, who may be gone, and has an open member window read everything again.
+// Forgets the selected members, who may be gone, and has the open windows read everything again.
 void AnnounceDataReplaced(Workstation& workstation);
 
 // Asks, empties the data tables and tells how it went.

@@ -92,6 +92,13 @@ TEST_P(AccountsTest, ModifyingKeepsThePasswordUnlessOneIsTyped) {
   });
   Click(*window, "按钮_修改");
   EXPECT_EQ(Authenticate(connection, "王小芳", "新").CurrentUserNumber, "YH1000");
+
+  ui.ExpectWindow("UserEditWindow", [&](QDialog& edit) {
+    connection.Execute(DeleteAll(db::kUsers));
+    ExpectRefusal(edit, "按钮_保存", "数据保存失败！");
+  });
+  Click(*window, "按钮_修改");
+  EXPECT_THAT(ItemsOf(*window, "列表框1"), ElementsAre());
 }
 
 TEST_P(AccountsTest, DeletingAsksAndTellsWhenTheUserIsGone) {

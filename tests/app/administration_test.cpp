@@ -89,6 +89,8 @@ TEST_P(AdministrationTest, ARestoreBringsTheDataBackAndTheWindowsFollow) {
   connection.Execute(Update(db::kUsingUnit, {{"使用单位", "江州港务工会"}}, "1 = 1"));
   db::WriteBackup(connection, path);
   AddMember("HY2", "李四");
+  Add(db::kUsers, {{"用户编号", "YH001"}, {"用户名称", "王芳"}});
+  Trigger(main, "用户管理");
   ui.ExpectWindow("DatabaseRestoreWindow");
   Trigger(main, "数据恢复");
   EXPECT_THAT(Stored(db::kMembers, {"姓名"}), ElementsAre("张三", "李四"));
@@ -118,6 +120,7 @@ TEST_P(AdministrationTest, ARestoreBringsTheDataBackAndTheWindowsFollow) {
   });
   Trigger(main, "数据恢复");
   EXPECT_THAT(told, ElementsAre("tree", "list", "张三"));
+  EXPECT_THAT(ItemsOf(main, "列表框1"), ElementsAre());
   EXPECT_EQ(TextOf(main, "透明标签1"), "江州港务工会Quorvane");
 }
 
