@@ -1,6 +1,13 @@
 #include "app/main_commands.h"
 
+#include "app/about_window.h"
+#include "app/database_backup_window.h"
+#include "app/database_restore_window.h"
 #include "app/main_window.h"
+#include "app/password_change_window.h"
+#include "app/user_management_window.h"
+#include "app/using_unit_settings_window.h"
+#include "app/whole_database.h"
 #include "members/coded_option_window.h"
 #include "members/deleted_members_window.h"
 #include "members/member_management_window.h"
@@ -20,6 +27,18 @@ void Modal(MainWindow& window) {
 template <class Opened>
 void Modeless(MainWindow& window) {
   window.OpenModeless<Opened>();
+}
+
+void OpenRestore(MainWindow& window) {
+  const QString unit_before = window.Station().UseUnitName;
+  Modal<DatabaseRestoreWindow>(window);
+  if (window.Station().UseUnitName != unit_before) window.ShowUnitName();
+}
+
+void Initialise(MainWindow& window) { InitialiseSystem(window.Station(), &window); }
+
+void OpenUsingUnitSettings(MainWindow& window) {
+  OpenModal<UsingUnitSettingsWindow>(window.Station(), &window, [&window] { window.ShowUnitName(); });
 }
 
 void ReconnectDatabase(MainWindow& window) {
@@ -57,21 +76,27 @@ QList<MainMenu> MainMenus() {
   return {
       {"程序功能",
        {
-           {"数据备份", nullptr, {RightDataBackup}, "对不起，你没有数据备份权，请联系统管理员授予！"},
-           {"数据恢复", nullptr, {RightDataRestore}, "对不起，你没有数据恢复权，请联系统管理员授予！"},
+           {"数据备份",
+            Modal<DatabaseBackupWindow>,
+            {RightDataBackup},
+            "对不起，你没有数据备份权，请联系统管理员授予！"},
+           {"数据恢复", OpenRestore, {RightDataRestore}, "对不起，你没有数据恢复权，请联系统管理员授予！"},
            {"系统初始化",
-            nullptr,
+            Initialise,
             {RightSystemInitialisation},
             "对不起，你没有系统初始化权限，请联系统管理员授予！"},
-           {"用户登录密码修改", nullptr},
+           {"用户登录密码修改", Modal<PasswordChangeWindow>},
            {"重新连接数据库", ReconnectDatabase},
            {"退出程序", Quit},
        }},
       {"系统设置",
        {
-           {"用户管理", nullptr, {RightUserManagement}, "对不起，你没有用户管理权，请联系统管理员授予！"},
+           {"用户管理",
+            Modeless<UserManagementWindow>,
+            {RightUserManagement},
+            "对不起，你没有用户管理权，请联系统管理员授予！"},
            {"使用单位设置",
-            nullptr,
+            OpenUsingUnitSettings,
             {RightSystemSettings, RightUsingUnitSettings},
             "对不起，你没有系统设置权，请联系统管理员授予！"},
            {"票据模式设置", nullptr},
@@ -105,7 +130,7 @@ QList<MainMenu> MainMenus() {
       {"收费管理", {DuesStatistics()}},
       {"程序帮助",
        {
-           {"关于程序", nullptr},
+           {"关于程序", Modal<AboutWindow>},
            {"操作说明", nullptr},
        }},
   };

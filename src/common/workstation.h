@@ -87,6 +87,8 @@ class Workstation : public QObject {
   // Requests to the member window, from whoever has changed what it shows. While it is closed nobody listens.
   void RefreshMemberList();
   void RebuildOrganisationTree();
+  // After a restore or the initialisation, for the other windows that stay open beside the main window.
+  void DataReplaced();
 };
 
 }  // namespace quorvane

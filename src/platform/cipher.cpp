@@ -84,4 +84,11 @@ bool VerifyPassword(const QString& password, const QString& hash) {
   return crypto_pwhash_str_verify(stored.constData(), bytes.constData(), bytes.size()) == 0;
 }
 
+QByteArray Checksum(const QByteArray& bytes, const QByteArray& previous) {
+  StartSodium();
+  QByteArray sum(kChecksumSize, '\0');
+  crypto_generichash(Raw(sum), sum.size(), Raw(bytes), bytes.size(), Raw(previous), previous.size());
+  return sum;
+}
+
 }  // namespace quorvane

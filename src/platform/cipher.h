@@ -1,4 +1,4 @@
-// Secrets: a cipher for stored settings, and one-way hashes for login passwords.
+// Secrets: a cipher for stored settings, one-way hashes for login passwords, and checksums.
 #pragma once
 
 #include <QByteArray>
@@ -17,5 +17,9 @@ QString DecipherText(const QString& enciphered, const QByteArray& key);
 // A salted Argon2id hash.
 QString HashPassword(const QString& password);
 bool VerifyPassword(const QString& password, const QString& hash);
+
+inline constexpr qsizetype kChecksumSize = 16;
+// Shows any change to `bytes`, and to the earlier bytes of which `previous` is the checksum.
+QByteArray Checksum(const QByteArray& bytes, const QByteArray& previous);
 
 }  // namespace quorvane

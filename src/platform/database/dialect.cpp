@@ -18,6 +18,12 @@ class SqliteDialect : public Dialect {
     return {Sql("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?", {name}),
             {{"数量", FieldType::kInteger}}};
   }
+  Sql EmptyTable(const Table& table) const override { return "DELETE FROM " + Name(table.Name()); }
+  QList<Sql> FinishLoading(const Table&) const override { return {}; }
+  // Only the last connection to a file may give up the write-ahead log.
+  QList<Sql> RequireSoleConnection() const override {
+    return {"PRAGMA journal_mode = DELETE", "PRAGMA journal_mode = WAL"};
+  }
   Sql BeginWriting() const override { return "BEGIN IMMEDIATE"; }
   Sql BeginSnapshot() const override { return "BEGIN"; }
   Sql Lock(const QString&) const override { return {}; }
@@ -47,6 +53,27 @@ class PostgresDialect : public Dialect {
                 "tablename = ?",
                 {name}),
             {{"数量", FieldType::kInteger}}};
+  }
+  Sql EmptyTable(const Table& table) const override { return "TRUNCATE " + Name(table.Name()); }
+  // A rollback does not undo setval, so the sequence only ever moves forward.
+  QList<Sql> FinishLoading(const Table& table) const override {
+    const Sql sequence =
+        Sql("pg_get_serial_sequence(quote_ident(?), ?)", {table.Name(), table.Identity().name});
+    return {"SELECT setval(" + sequence + ", GREATEST(MAX(" + table.EntryOrder() + "), nextval(" + sequence +
+                "))) FROM " + Name(table.Name()),
+            "ANALYZE " + Name(table.Name())};
+  }
+  // A connection that has just closed stays listed for a moment. The server's own workers have no user.
+  QList<Sql> RequireSoleConnection() const override {
+    return {R"(DO $$ BEGIN
+      FOR attempt IN 1..20 LOOP
+        PERFORM FROM pg_stat_activity
+          WHERE datname = current_database() AND pid <> pg_backend_pid() AND usesysid IS NOT NULL;
+        IF NOT FOUND THEN RETURN; END IF;
+        PERFORM pg_sleep(0.05), pg_stat_clear_snapshot();
+      END LOOP;
+      RAISE object_in_use;
+    END $$)"};
   }
   Sql BeginWriting() const override { return "BEGIN"; }
   Sql BeginSnapshot() const override { return "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"; }
@@ -92,6 +119,10 @@ QString Constraint(const Column& column) {
   if (IsTemporal(column.type)) initial = EmptyDate().toString(Qt::ISODate);
   if (column.type == FieldType::kDateTime) initial += " 00:00:00";
   return QString(" DEFAULT '%1'").arg(initial);
+}
+
+Sql IndexName(const Table& table, qsizetype index) {
+  return Name(QString("%1_%2").arg(table.Name()).arg(index + 1));
 }
 
 // Reads "2016-05-03" or "2016-05-03 09:05:00", many times faster than QDateTime does.
@@ -183,8 +214,8 @@ QList<Sql> Dialect::CreateIndexes(const Table& table) const {
   QList<Sql> statements;
   const auto add = [&](bool unique, const Sql& expressions) {
     statements << Sql(unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
-                      Name(QString("%1_%2").arg(table.Name()).arg(statements.size() + 1)) + " ON " +
-                      Name(table.Name()) + " (" + expressions + ")";
+                      IndexName(table, statements.size()) + " ON " + Name(table.Name()) + " (" + expressions +
+                      ")";
   };
   for (const Index& index : table.Indexes()) {
     QList<Sql> names;
@@ -194,6 +225,14 @@ QList<Sql> Dialect::CreateIndexes(const Table& table) const {
   // Among keys of one length the text order is the order of their numbers: see db/numbering.h.
   for (const Column& column : table.AllColumns()) {
     if (column.key) add(false, "LENGTH(" + Name(column.name) + "), " + Name(column.name));
+  }
+  return statements;
+}
+
+QList<Sql> Dialect::DropIndexes(const Table& table) const {
+  QList<Sql> statements;
+  for (qsizetype index = 0, count = CreateIndexes(table).size(); index < count; ++index) {
+    statements << "DROP INDEX IF EXISTS " + IndexName(table, index);
   }
   return statements;
 }

@@ -24,7 +24,15 @@ class Dialect {
   virtual QList<Sql> PrepareDatabase() const = 0;
   Sql CreateTable(const Table& table) const;
   QList<Sql> CreateIndexes(const Table& table) const;
+  QList<Sql> DropIndexes(const Table& table) const;
   virtual Query CountTablesNamed(const QString& name) const = 0;
+
+  // Removes all rows without visiting each. A rollback brings them back.
+  virtual Sql EmptyTable(const Table& table) const = 0;
+  // What a table needs after it was filled with rows that brought their own identities.
+  virtual QList<Sql> FinishLoading(const Table& table) const = 0;
+  // Statements, for outside a transaction, of which one fails while the database has another connection.
+  virtual QList<Sql> RequireSoleConnection() const = 0;
 
   virtual Sql BeginWriting() const = 0;
   // A transaction that only reads, and sees the data of one moment throughout.

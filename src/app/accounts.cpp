@@ -1,0 +1,77 @@
+#include "app/accounts.h"
+
+#include "db/numbering.h"
+#include "db/set_up.h"
+#include "platform/cipher.h"
+
+namespace quorvane::app {
+namespace {
+
+db::NumberSeries UserNumbers() { return {db::kUsers, "YH", 3}; }
+
+const Table& AccountTable(const QString& name) {
+  return name == db::kAdministratorName ? db::kAdministrators : db::kUsers;
+}
+
+// `own_number` is empty for a new user.
+void RequireUsableName(Transaction& transaction, const QString& name, const QString& own_number) {
+  RefuseIf(name.isEmpty(), "用户名称必须填写！");
+  RefuseIf(name == db::kAdministratorName, "admin是系统保留名称，不可再使用！");
+  transaction.Lock(db::kUsers);
+  const Value holder =
+      transaction.Database().ReadValue(Select(db::kUsers).Columns({"用户编号"}).Where("用户名称", name));
+  RefuseIf(!holder.IsNull() && holder.Text() != own_number, "当前用户名称在系统中已经存在，请更换用户名称！");
+}
+
+Assignments ValuesOf(const UserAccount& user) {
+  Assignments values = {{"用户名称", user.name}, {"用户职位", user.position}};
+  if (!user.password.isEmpty()) values << Assignment{"用户密码", HashPassword(user.password)};
+  return values + user.rights;
+}
+
+}  // namespace
+
+Result ReadUserList(Connection& connection) {
+  return connection.Read(Select(db::kUsers).Columns({"用户编号", "用户名称", "用户职位"}));
+}
+
+Row ReadUser(Connection& connection, const QString& number) {
+  QStringList columns = db::kUsers.ColumnNames();
+  columns.removeOne("用户密码");
+  const auto user = connection.ReadRow(Select(db::kUsers).Columns(columns).Where("用户编号", number));
+  if (!user) throw Failure("该用户已不存在，可能已被其他用户删除。");
+  return *user;
+}
+
+QString ProposeUserNumber(Connection& connection) { return db::ProposeNumber(connection, UserNumbers()); }
+
+QString AddUser(Connection& connection, const UserAccount& user) {
+  Assignments values = ValuesOf(user);
+  Transaction transaction(connection);
+  RequireUsableName(transaction, user.name, {});
+  const QString number = db::ClaimNumber(transaction, UserNumbers(), user.number);
+  connection.Execute(Insert(db::kUsers, values << Assignment{"用户编号", number}));
+  transaction.Commit();
+  return number;
+}
+
+void ModifyUser(Connection& connection, const UserAccount& user) {
+  const Assignments values = ValuesOf(user);
+  Transaction transaction(connection);
+  RequireUsableName(transaction, user.name, user.number);
+  connection.ExecuteOnExisting(Update(db::kUsers, values, HasKey(db::kUsers, user.number)));
+  transaction.Commit();
+}
+
+QString ReadPasswordHash(Connection& connection, const QString& name) {
+  return connection.ReadValue(Select(AccountTable(name)).Columns({"用户密码"}).Where("用户名称", name))
+      .Text();
+}
+
+void StorePassword(Connection& connection, const QString& name, const QString& password) {
+  const Table& table = AccountTable(name);
+  connection.ExecuteOnExisting(
+      Update(table, {{"用户密码", HashPassword(password)}}, Equals(table["用户名称"], name)));
+}
+
+}  // namespace quorvane::app

@@ -1,0 +1,31 @@
+// Keeping the users and their passwords.
+#pragma once
+
+#include "common/workstation.h"
+
+namespace quorvane::app {
+
+// The number, name and position of every user, in the order of entry.
+Result ReadUserList(Connection& connection);
+// Everything but the password. Throws a Failure when the user is gone.
+Row ReadUser(Connection& connection, const QString& number);
+QString ProposeUserNumber(Connection& connection);
+
+struct UserAccount {
+  QString number;
+  QString name;
+  QString position;
+  // Empty leaves a user's password as it is, and a new user without one, so that he cannot log in.
+  QString password;
+  Assignments rights;
+};
+
+// Both refuse a name that is missing, reserved or another user's. AddUser gives the number that it stored.
+QString AddUser(Connection& connection, const UserAccount& user);
+void ModifyUser(Connection& connection, const UserAccount& user);
+
+// Of the administrator or of a user. No password matches the hash of an account that is gone.
+QString ReadPasswordHash(Connection& connection, const QString& name);
+void StorePassword(Connection& connection, const QString& name, const QString& password);
+
+}  // namespace quorvane::app

@@ -1,0 +1,45 @@
+#include "app/using_unit_settings_window.h"
+
+namespace quorvane::app {
+namespace {
+
+constexpr char kUnit[] = "使用单位";
+
+void StoreUnitName(Connection& connection, const QString& name) {
+  const Table& table = db::kUsingUnit;
+  Transaction transaction(connection);
+  transaction.Lock(table);
+  const Value first = connection.ReadValue(Select(table).Columns({table.Identity().name}));
+  connection.ExecuteOnExisting(first.IsNull()
+                                   ? Insert(table, {{kUnit, name}})
+                                   : Update(table, {{kUnit, name}}, Equals(table.EntryOrder(), first)));
+  transaction.Commit();
+}
+
+}  // namespace
+
+UsingUnitSettingsWindow::UsingUnitSettingsWindow(Workstation& workstation, QWidget* parent, Action renamed)
+    : Window(workstation, parent, "UsingUnitSettingsWindow", "使用单位设置"), renamed_(std::move(renamed)) {
+  QPushButton* save = Styled("primary", Button(
+                                            "按钮_确定", "确定", [this] { SaveUsingUnit(); }, kSaveFailed));
+  save->setDefault(true);
+  SetContent(Down({Grow(Group({}, form_.Add({TextField(kUnit)}))), Across({Stretch(), save, Stretch()})}),
+             {367, 148});
+  LoadUsingUnit();
+}
+
+void UsingUnitSettingsWindow::LoadUsingUnit() {
+  stored_name_ = Db().ReadValue(Select(db::kUsingUnit).Columns({kUnit})).Text();
+  form_.SetText(kUnit, stored_name_);
+}
+
+void UsingUnitSettingsWindow::SaveUsingUnit() {
+  form_.RequireFilled({kUnit}, "请填写单位名称！");
+  const QString name = form_.Text(kUnit);
+  RefuseIf(name == stored_name_, "当前内容未曾修改过，不必保存！");
+  StoreUnitName(Db(), name);
+  Station().UseUnitName = stored_name_ = name;
+  renamed_();
+}
+
+}  // namespace quorvane::app

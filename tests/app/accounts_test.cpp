@@ -1,0 +1,160 @@
+#include "app/login.h"
+#include "app/main_window.h"
+#include "app/password_change_window.h"
+#include "app/user_management_window.h"
+#include "platform/cipher.h"
+#include "support/workstation_test.h"
+
+namespace quorvane::app {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kNameTaken[] = "当前用户名称在系统中已经存在，请更换用户名称！";
+constexpr char kDeleteQuestion[] = "确定要删除当前选中的用户么？";
+
+class AccountsTest : public WorkstationTest {
+ protected:
+  void AddUser(const QString& number, const QString& name, const Assignments& more = {}) {
+    Add(db::kUsers, Assignments{{"用户编号", number}, {"用户名称", name}, {"用户职位", "工会干事"}} + more);
+  }
+  void ExpectRefusal(QWidget& window, const QString& button, const QString& message) {
+    ui.ExpectMessage(message);
+    Click(window, button);
+  }
+  static bool IsTicked(const QWidget& window, const QString& right) {
+    return Find<QCheckBox>(window, "选择框_" + right).isChecked();
+  }
+};
+QUORVANE_ON_BOTH_ENGINES(AccountsTest);
+
+TEST_P(AccountsTest, AddedUsersLogInWithTheirRights) {
+  AddUser("YH007", "王芳");
+  MainWindow main(station);
+  Trigger(main, "用户管理");
+  QWidget& window = Find(main, "UserManagementWindow");
+  ui.ExpectWindow("UserEditWindow", [&](QDialog& edit) {
+    EXPECT_EQ(TextOf(edit, "编辑框_用户编号"), "YH008");
+    for (const auto& [name, refusal] : {std::pair("", "用户名称必须填写！"),
+                                        {"admin", "admin是系统保留名称，不可再使用！"},
+                                        {"王芳", kNameTaken}}) {
+      Type(edit, "编辑框_用户名称", name);
+      ExpectRefusal(edit, "按钮_保存", refusal);
+    }
+    Type(edit, "编辑框_用户名称", "Admin");
+    Type(edit, "编辑框_用户密码", "口令'1");
+    Choose(edit, "组合框_用户角色", "工会主席");
+    for (const RightColumn& right : kRightColumns) Click(edit, QString("选择框_") + right.name);
+    AddUser("YH008", "赵敏");
+    Click(edit, "按钮_保存");
+    EXPECT_EQ(TextOf(edit, "编辑框_用户编号"), "YH009");
+    EXPECT_FALSE(IsEnabled(edit, "按钮_保存") || IsEnabled(edit, "选择框_数据备份"));
+
+    Click(edit, "按钮_新增");
+    Type(edit, "编辑框_用户名称", "李强");
+    Click(edit, "选择框_指派管理人");
+    Click(edit, "按钮_保存");
+  });
+  Click(window, "按钮_添加");
+
+  EXPECT_THAT(ItemsOf(window, "列表框1"), ElementsAre("YH007-王芳(工会干事)", "YH008-赵敏(工会干事)",
+                                                      "YH009-Admin(工会主席)", "YH010-李强()"));
+  EXPECT_TRUE(IsTicked(window, "指派管理人"));
+  EXPECT_FALSE(IsTicked(window, "数据备份"));
+  Snapshot(window);
+  EXPECT_TRUE(Authenticate(connection, "Admin", "口令'1").UserRights.all());
+  EXPECT_THROW(Authenticate(connection, "李强", "口令'1"), Refusal);
+}
+
+TEST_P(AccountsTest, ModifyingKeepsThePasswordUnlessOneIsTyped) {
+  AddUser("YH1000", "王芳", {{"用户密码", HashPassword("旧")}, {"数据备份", true}, {"收费统计", true}});
+  AddUser("YH100", "赵敏");
+  const auto window = Show<UserManagementWindow>();
+  ClickItem(*window, "列表框1", "YH1000-王芳(工会干事)");
+  ui.ExpectWindow("UserEditWindow", [&](QDialog& edit) {
+    EXPECT_EQ(TextOf(edit, "编辑框_用户密码"), "");
+    Type(edit, "编辑框_用户名称", "赵敏");
+    ExpectRefusal(edit, "按钮_保存", kNameTaken);
+    Type(edit, "编辑框_用户名称", "王小芳");
+    Click(edit, "选择框_数据备份");
+    BreakWrites(connection, db::kUsers);
+    ExpectRefusal(edit, "按钮_保存", "数据保存失败！");
+    MendWrites(connection, db::kUsers);
+    Click(edit, "按钮_保存");
+  });
+  Click(*window, "按钮_修改");
+  EXPECT_EQ(Authenticate(connection, "王小芳", "旧").UserRights.to_ullong(), 1ULL << RightDuesStatistics);
+
+  ClickItem(*window, "列表框1", "YH1000-王小芳(工会干事)");
+  ui.ExpectWindow("UserEditWindow", [&](QDialog& edit) {
+    Type(edit, "编辑框_用户密码", "新");
+    Click(edit, "按钮_保存");
+  });
+  Click(*window, "按钮_修改");
+  EXPECT_EQ(Authenticate(connection, "王小芳", "新").CurrentUserNumber, "YH1000");
+
+  ui.ExpectWindow("UserEditWindow", [&](QDialog& edit) {
+    connection.Execute(DeleteAll(db::kUsers));
+    ExpectRefusal(edit, "按钮_保存", "数据保存失败！");
+  });
+  Click(*window, "按钮_修改");
+  EXPECT_THAT(ItemsOf(*window, "列表框1"), ElementsAre());
+}
+
+TEST_P(AccountsTest, DeletingAsksAndTellsWhenTheUserIsGone) {
+  AddUser("YH001", "王芳", {{"数据备份", true}});
+  AddUser("YH002", "赵敏");
+  const auto window = Show<UserManagementWindow>();
+  for (const bool answer : {false, true}) {
+    ui.ExpectQuestion(kDeleteQuestion, answer);
+    Click(*window, "按钮_删除");
+  }
+  EXPECT_THAT(Stored(db::kUsers, {"用户名称"}), ElementsAre("王芳"));
+
+  connection.Execute(DeleteAll(db::kUsers));
+  ui.ExpectQuestion(kDeleteQuestion);
+  ExpectRefusal(*window, "按钮_删除", "删除失败！");
+  EXPECT_THAT(ItemsOf(*window, "列表框1"), ElementsAre());
+  EXPECT_FALSE(IsTicked(*window, "数据备份") || IsEnabled(*window, "按钮_修改") ||
+               IsEnabled(*window, "按钮_删除"));
+}
+
+TEST_P(AccountsTest, EveryoneChangesHisOwnPasswordAfterGivingTheOldOne) {
+  AddUser("YH001", "王芳", {{"用户密码", HashPassword(kAdministratorPassword)}});
+  for (const QString name : {"王芳", "admin"}) {
+    LogInAs(name, {});
+    MainWindow main(station);
+    ui.ExpectWindow("PasswordChangeWindow", [&](QDialog& window) {
+      Type(window, "编辑框_输入原密码", "猜的");
+      ui.ExpectMessage("输入的原密码错误！");
+      PressEnter(window, "编辑框_输入原密码");
+      Type(window, "编辑框_输入原密码", kAdministratorPassword);
+      EXPECT_FALSE(IsEnabled(window, "编辑框_输入新密码") || IsEnabled(window, "按钮_确定"));
+      Snapshot(window, "locked");
+      PressEnter(window, "编辑框_输入原密码");
+
+      Type(window, "编辑框_确认新密码", "Secret");
+      for (const auto& [password, message] : {std::pair("", "请输入新密码"),
+                                              {kAdministratorPassword, "新密码与原密码不能相同！"},
+                                              {"secret", "两次输入的密码不一致，重新输入！"},
+                                              {"Secret", "密码修改成功，下次登录时请合用新密码！"}}) {
+        Type(window, "编辑框_输入新密码", password);
+        ui.ExpectMessage(message);
+        Click(window, "按钮_确定");
+      }
+      EXPECT_FALSE(IsEnabled(window, "按钮_确定"));
+    });
+    Trigger(main, "用户登录密码修改");
+    EXPECT_EQ(Authenticate(connection, name, "Secret").CurrentUserName, name);
+  }
+}
+
+TEST_P(AccountsTest, AnAccountThatIsGoneUnlocksNothing) {
+  LogInAs("王芳", {});
+  const auto window = Show<PasswordChangeWindow>();
+  ui.ExpectMessage("输入的原密码错误！");
+  PressEnter(*window, "编辑框_输入原密码");
+}
+
+}  // namespace
+}  // namespace quorvane::app
