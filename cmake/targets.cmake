@@ -43,6 +43,8 @@ function(quorvane_folder_sources target)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp *.h)
   list(REMOVE_ITEM sources ${ARGN} "")
   target_sources(${target} PRIVATE ${sources})
+  # Left alone, moc overlooks a header that is new since its last run.
+  file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
   target_precompile_headers(${target} REUSE_FROM quorvane_precompiled)
 endfunction()
 

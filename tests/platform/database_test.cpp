@@ -55,6 +55,23 @@ TEST_P(DatabaseTest, EveryValueComesBackAsItWasStored) {
   EXPECT_THROW(connection.InsertRows(kThings, rows), DuplicateKey);
 }
 
+TEST_P(DatabaseTest, ALongResultKeepsItsValuesApartAndFailsRatherThanEndEarly) {
+  Result rows(Query(Select(kThings).Columns({"编号", "QQ名称", "数量", "金额", "日期"})).fields);
+  for (int row = 0; row < 3000; ++row) {
+    rows.AddRow({QString::number(row), row % 7 == 0 ? Value() : QString(row % 50, u'会'), row,
+                 Decimal(row % 1500) / 4, QDate(2020, 1, 1).addDays(row % 1500)});
+  }
+  connection.InsertRows(kThings, rows);
+  const Result read = connection.Read(Select(kThings).Columns(rows.FieldNames()));
+  ASSERT_EQ(read.RowCount(), rows.RowCount());
+  for (int row = 0; row < rows.RowCount(); ++row)
+    ASSERT_THAT(read.Cells(row), testing::ElementsAreArray(rows.Cells(row)));
+
+  // The smallest whole number has no absolute value, and only a late row comes to it.
+  EXPECT_THROW(connection.Read({"SELECT ABS(-9223372036854775807 - `数量` / 2999) FROM `物品`", {{"值"}}}),
+               Failure);
+}
+
 TEST_P(DatabaseTest, SumsAreExact) {
   for (int index = 0; index < 10; ++index) Add(QString::number(index), {{"金额", 100000000000.1_d}});
   EXPECT_EQ(connection.ReadValue(Select(kThings).Computed("SUM(`金额`)", {"合计", FieldType::kMoney})),

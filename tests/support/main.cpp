@@ -5,15 +5,10 @@
 #include <QApplication>
 
 #include "common/theme.h"
+#include "support/offscreen.h"
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The offscreen platform warns of every window feature that it lacks.
-  static const QtMessageHandler kDefault =
-      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (!text.startsWith("This plugin does not support") && !text.contains("XDG_RUNTIME_DIR"))
-          kDefault(type, context, text);
-      });
+  quorvane::UseOffscreenPlatform();
   testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
   quorvane::ApplyTheme(application);

@@ -4,11 +4,13 @@
 
 #include <QLibrary>
 #include <QSqlDriver>
+#include <QSqlResult>
 
 #include <future>
 #include <thread>
 
 #include "platform/database/dialect.h"
+#include "platform/database/text_decoder.h"
 #include "platform/failure.h"
 #include "platform/text.h"
 
@@ -17,9 +19,45 @@ namespace {
 
 using PostgresResult = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
-void* HandleOf(const QSqlDatabase& database) {
-  const QVariant handle = database.driver()->handle();
-  return *static_cast<void* const*>(handle.constData());
+void* PointerIn(const QVariant& handle) { return *static_cast<void* const*>(handle.constData()); }
+
+void* HandleOf(const QSqlDatabase& database) { return PointerIn(database.driver()->handle()); }
+
+// Called by its name, a function would be SQLCipher's. Qt's handles belong to the system's SQLite.
+template <class Signature>
+Signature* SystemSqlite(const char* name) {
+  const QFunctionPointer function =
+      QLibrary::resolve("sqlite3", 0, QByteArray("sqlite3_").append(name).constData());
+  if (!function) throw Failure(QString("系统的 SQLite 库缺少函数 %1。").arg(name));
+  return reinterpret_cast<Signature*>(function);
+}
+
+std::vector<TextDecoder> DecodersOf(const Dialect& dialect, const QList<Field>& fields) {
+  std::vector<TextDecoder> decoders;
+  for (const Field& field : fields) decoders.emplace_back(dialect, field.type);
+  return decoders;
+}
+
+void DecodeSqlite(void* cell, FieldType type, TextDecoder& decoder, Value& value) {
+  static const auto kStorage = SystemSqlite<int(void*)>("value_type");
+  static const auto kWhole = SystemSqlite<qint64(void*)>("value_int64");
+  static const auto kReal = SystemSqlite<double(void*)>("value_double");
+  static const auto kText = SystemSqlite<const char*(void*)>("value_text");
+  static const auto kBytes = SystemSqlite<const char*(void*)>("value_blob");
+  static const auto kSize = SystemSqlite<int(void*)>("value_bytes");
+  enum { kIsWhole = 1, kIsReal, kIsText, kIsBytes };
+
+  const int storage = kStorage(cell);
+  if (storage == kIsText) {
+    const char* text = kText(cell);
+    value = decoder.Decode({text, static_cast<size_t>(kSize(cell))});
+    return;
+  }
+  QVariant stored;
+  if (storage == kIsWhole) stored = kWhole(cell);
+  if (storage == kIsReal) stored = kReal(cell);
+  if (storage == kIsBytes) stored = QByteArray(kBytes(cell), kSize(cell));
+  value = Dialect::Sqlite().Decode(stored, type);
 }
 
 PGPing Ping(const ServerAddress& address) {
@@ -55,13 +93,55 @@ int CollatePinyin(void*, int left_bytes, const void* left, int right_bytes, cons
 }
 
 void AddPinyinCollation(const QSqlDatabase& sqlite) {
-  // Called by its name, the function would be SQLCipher's. The handle belongs to the system's SQLite.
-  using CreateCollation = int (*)(void*, const char*, int, void*, decltype(&CollatePinyin));
   constexpr int kAlignedUtf16 = 8;
   const auto create =
-      reinterpret_cast<CreateCollation>(QLibrary::resolve("sqlite3", 0, "sqlite3_create_collation"));
-  if (!create || create(HandleOf(sqlite), "pinyin", kAlignedUtf16, nullptr, CollatePinyin) != 0) {
+      SystemSqlite<int(void*, const char*, int, void*, decltype(&CollatePinyin))>("create_collation");
+  if (create(HandleOf(sqlite), "pinyin", kAlignedUtf16, nullptr, CollatePinyin) != 0) {
     throw Failure("无法启用拼音排序。");
+  }
+}
+
+std::optional<EngineError> ReadSqliteRows(QSqlQuery& query, const QList<Field>& fields,
+                                          const Connection::RowHandler& handler) {
+  static const auto kStep = SystemSqlite<int(void*)>("step");
+  static const auto kColumn = SystemSqlite<void*(void*, int)>("column_value");
+  static const auto kErrorText = SystemSqlite<const char*(void*)>("errmsg");
+  constexpr int kRow = 100;
+  constexpr int kDone = 101;
+
+  // Running the query has brought the statement to its first row, where this leaves it.
+  if (!query.next()) return std::nullopt;
+  void* statement = PointerIn(query.result()->handle());
+  std::vector<TextDecoder> decoders = DecodersOf(Dialect::Sqlite(), fields);
+  std::vector<Value> cells(fields.size());
+  int status = kRow;
+  for (; status == kRow; status = kStep(statement)) {
+    for (int index = 0; index < fields.size(); ++index)
+      DecodeSqlite(kColumn(statement, index), fields[index].type, decoders[index], cells[index]);
+    if (handler) handler(cells);
+  }
+  if (status == kDone) return std::nullopt;
+  return EngineError{QString::number(status), kErrorText(PointerIn(query.driver()->handle()))};
+}
+
+void ReadPostgresRows(QSqlQuery& query, const QList<Field>& fields, const Connection::RowHandler& handler) {
+  std::vector<TextDecoder> decoders = DecodersOf(Dialect::Postgres(), fields);
+  std::vector<Value> cells(fields.size());
+  while (query.next()) {
+    // Each row of a forward-only query comes as a result of its own.
+    const auto* row = static_cast<const PGresult*>(PointerIn(query.result()->handle()));
+    for (int index = 0; index < fields.size(); ++index) {
+      const FieldType type = fields[index].type;
+      if (PQgetisnull(row, 0, index)) {
+        cells[index] = {};
+      } else if (type == FieldType::kInteger || type == FieldType::kBoolean || type == FieldType::kBytes) {
+        cells[index] = Dialect::Postgres().Decode(query.value(index), type);
+      } else {
+        cells[index] = decoders[index].Decode(
+            {PQgetvalue(row, 0, index), static_cast<size_t>(PQgetlength(row, 0, index))});
+      }
+    }
+    if (handler) handler(cells);
   }
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
+#include "platform/database/connection.h"
 #include "platform/database/server_address.h"
 #include "platform/database/table.h"
 
@@ -22,6 +24,13 @@ struct EngineError {
   QString code;
   QString text;
 };
+
+// These hand over the rows of a forward-only query that has been run, in about half the time that asking Qt
+// for each cell takes. An error that PostgreSQL reports is left in the query.
+std::optional<EngineError> ReadSqliteRows(QSqlQuery& query, const QList<Field>& fields,
+                                          const Connection::RowHandler& handler);
+void ReadPostgresRows(QSqlQuery& query, const QList<Field>& fields, const Connection::RowHandler& handler);
+
 // Streams rows into a PostgreSQL table with COPY.
 std::optional<EngineError> CopyRows(const QSqlDatabase& postgres, const Table& table, const Result& rows);
 

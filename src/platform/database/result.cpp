@@ -2,7 +2,31 @@
 
 #include "platform/failure.h"
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace quorvane {
+namespace {
+
+constexpr qsizetype kManyCells = 32'000;
+
+// Touching fresh memory one small page after another takes as long as the engine needs for a long list.
+// So the room comes in large pages and in few steps; what stays unused of it takes no memory.
+void MakeAmpleRoom(QList<Value>& cells) {
+  QList<Value> ample;
+  ample.reserve(std::max(64 * kManyCells, 4 * cells.size()));
+#ifdef Q_OS_LINUX
+  const auto start = reinterpret_cast<quintptr>(ample.constData());
+  const quintptr into_page = start % sysconf(_SC_PAGESIZE);
+  madvise(reinterpret_cast<void*>(start - into_page), ample.capacity() * sizeof(Value), MADV_HUGEPAGE);
+#endif
+  for (Value& cell : cells) ample.emplace_back(std::move(cell));
+  cells = std::move(ample);
+}
+
+}  // namespace
 
 Row Result::Iterator::operator*() const { return {*result_, row_}; }
 
@@ -37,6 +61,8 @@ void Result::AddRow(QList<Value> cells) { TakeRow({cells.data(), static_cast<siz
 
 void Result::TakeRow(std::span<Value> cells) {
   if (std::ssize(cells) != fields_.size()) throw Failure("一行的值数与字段数不符。");
+  if (cells_.size() >= kManyCells && cells_.size() + fields_.size() > cells_.capacity())
+    MakeAmpleRoom(cells_);
   for (Value& cell : cells) cells_.emplace_back(std::move(cell));
 }
 

@@ -4,8 +4,6 @@
 #include <QSqlError>
 #include <QUuid>
 
-#include <vector>
-
 #include "platform/database/native.h"
 
 namespace quorvane {
@@ -149,12 +147,12 @@ qint64 SqlConnection::Run(const Sql& statement, const QList<Field>& fields, cons
     query.bindValue(index, dialect_->Encode(statement.values[index]));
   }
   const bool ran = direct ? query.exec(dialect_->Translate(statement.text)) : query.exec();
-  std::vector<Value> cells(fields.size());
-  while (ran && query.isSelect() && query.next()) {
-    for (int index = 0; index < fields.size(); ++index) {
-      cells[index] = dialect_->Decode(query.value(index), fields[index].type);
+  if (ran && query.isSelect()) {
+    if (dialect_ == &Dialect::Postgres()) {
+      ReadPostgresRows(query, fields, handler);
+    } else if (const auto error = ReadSqliteRows(query, fields, handler)) {
+      ThrowEngineError(error->code, error->text);
     }
-    if (handler) handler(cells);
   }
   if (!ran || query.lastError().isValid()) {
     ThrowEngineError(query.lastError().nativeErrorCode(), TextOf(query.lastError()));

@@ -1,0 +1,9 @@
+// Running as the real program runs, but without a display.
+#pragma once
+
+namespace quorvane {
+
+// To be called before the application is made.
+void UseOffscreenPlatform();
+
+}  // namespace quorvane
