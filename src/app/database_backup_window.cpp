@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "db/backup.h"
+
 namespace quorvane::app {
 namespace {
 
@@ -35,7 +37,7 @@ void DatabaseBackupWindow::ChooseFolder() {
 void DatabaseBackupWindow::BackupDatabase() {
   form_.RequireFilled({kFolder}, "请选择备份文件保存目录！");
   const QString path = db::NewBackupPath(form_.Text(kFolder), Station().Time.Now());
-  progress_->Follow([&](const db::Progress& progress) { db::WriteBackup(Db(), path, progress); });
+  progress_->Follow([&](const Progress& progress) { db::WriteBackup(Db(), path, progress); });
   Inform("数据备份成功！");
 }
 

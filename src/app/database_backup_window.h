@@ -1,8 +1,8 @@
 // The window that writes a backup file into a folder.
 #pragma once
 
-#include "app/progress_bar.h"
 #include "common/form.h"
+#include "common/progress_bar.h"
 
 namespace quorvane::app {
 

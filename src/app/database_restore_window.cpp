@@ -1,6 +1,7 @@
 #include "app/database_restore_window.h"
 
 #include "app/whole_database.h"
+#include "db/backup.h"
 
 namespace quorvane::app {
 namespace {
@@ -62,7 +63,7 @@ void DatabaseRestoreWindow::RestoreDatabase() {
           "如果当前数据库中有需要的数据，请务必先执行备份！现在要继续执行恢复操作么？")) {
     return;
   }
-  progress_->Follow([this](const db::Progress& progress) {
+  progress_->Follow([this](const Progress& progress) {
     Station().ConnectDatabase();
     db::RestoreBackup(Db(), form_.Text(kBackup), progress);
   });

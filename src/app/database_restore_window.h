@@ -1,8 +1,8 @@
 // The window that replaces all data by that of a backup file.
 #pragma once
 
-#include "app/progress_bar.h"
 #include "common/form.h"
+#include "common/progress_bar.h"
 
 namespace quorvane::app {
 

@@ -15,8 +15,7 @@ constexpr QColor kLockedGrey(192, 192, 192);
 
 PasswordChangeWindow::PasswordChangeWindow(Workstation& workstation, QWidget* parent)
     : Window(workstation, parent, "PasswordChangeWindow", "密码修改"),
-      change_(Styled("primary", Button(
-                                    "按钮_确定", "确定", [this] { ChangePassword(); }, kSaveFailed))) {
+      change_(OkButton([this] { ChangePassword(); })) {
   QLayout* fields = form_.Add({PasswordField(kOld), PasswordField(kNew), PasswordField(kRepeated)});
   for (const char* field : {kNew, kRepeated}) {
     QPalette colours = form_.Edit(field)->palette();

@@ -20,8 +20,7 @@ void StoreUnitName(Connection& connection, const QString& name) {
 
 UsingUnitSettingsWindow::UsingUnitSettingsWindow(Workstation& workstation, QWidget* parent, Action renamed)
     : Window(workstation, parent, "UsingUnitSettingsWindow", "使用单位设置"), renamed_(std::move(renamed)) {
-  QPushButton* save = Styled("primary", Button(
-                                            "按钮_确定", "确定", [this] { SaveUsingUnit(); }, kSaveFailed));
+  QPushButton* save = OkButton([this] { SaveUsingUnit(); });
   save->setDefault(true);
   SetContent(Down({Grow(Group({}, form_.Add({TextField(kUnit)}))), Across({Stretch(), save, Stretch()})}),
              {367, 148});

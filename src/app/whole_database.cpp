@@ -9,8 +9,6 @@ namespace quorvane::app {
 void AnnounceDataReplaced(Workstation& workstation) {
   workstation.CurrentMemberNumber.clear();
   workstation.CheckedMemberNumbers.clear();
-  Q_EMIT workstation.RebuildOrganisationTree();
-  Q_EMIT workstation.RefreshMemberList();
   Q_EMIT workstation.DataReplaced();
 }
 

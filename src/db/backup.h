@@ -2,11 +2,9 @@
 #pragma once
 
 #include "db/schema.h"
+#include "platform/progress.h"
 
 namespace quorvane::db {
-
-// Is told the percentage that is done. It must not use the connection.
-using Progress = std::function<void(int)>;
 
 // A name in `folder` that tells the moment and that no file has yet.
 QString NewBackupPath(const QString& folder, const QDateTime& now);

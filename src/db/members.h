@@ -2,6 +2,7 @@
 #pragma once
 
 #include "db/schema.h"
+#include "platform/progress.h"
 
 namespace quorvane::db {
 
@@ -22,8 +23,6 @@ Row ReadMember(Connection& connection, const QString& number, const QStringList&
 
 // Runs `write` for the members in groups, as a condition on 会员信息表, in one transaction. It gives the
 // number of rows that it found; if a member is missing, nothing is changed and a Failure is thrown.
-// `progress` hears how many percent are done.
-using Progress = std::function<void(int percent)>;
 void ForAllMembers(Connection& connection, const QStringList& numbers,
                    const std::function<qint64(const Sql&)>& write, const Progress& progress = {});
 void UpdateMembers(Connection& connection, const QStringList& numbers, const Assignments& values,

@@ -21,6 +21,7 @@ DeletedMembersWindow::DeletedMembersWindow(Workstation& workstation, QWidget* pa
   On(
       strip->AddButton("超级按钮_彻底删除", "彻底删除", "edit-delete"), &QToolButton::clicked,
       [this] { Purge(); }, kDeleteFailed);
+  On(&workstation, &Workstation::DataReplaced, [this] { ListDeletedMembers(); });
   On(keyword_box_, &QLineEdit::returnPressed, [this] { Search(); });
 
   QLayout* search =

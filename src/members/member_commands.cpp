@@ -152,7 +152,7 @@ CommandGroup MembershipCommands() {
                .run = Opens<MemberUnionAdjustWindow>(),
                .refreshes = true},
               {.caption = "指派管理人",
-               .icon = "meeting-chair",
+               .icon = "im-user",
                .access = Sorry(RightAssignManager, "指派管理人的权限"),
                .needs = {kTickedMembers, kTickMembers},
                .run = Opens<AssignManagerWindow>(),

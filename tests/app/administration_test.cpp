@@ -18,8 +18,7 @@ constexpr char kInitialiseQuestion[] =
 class AdministrationTest : public WorkstationTest {
  protected:
   AdministrationTest() {
-    QObject::connect(&station, &Workstation::RebuildOrganisationTree, &main, [this] { told << "tree"; });
-    QObject::connect(&station, &Workstation::RefreshMemberList, &main,
+    QObject::connect(&station, &Workstation::DataReplaced, &main,
                      [this] { told << "list" << Stored(db::kMembers, {"姓名"}); });
   }
 
@@ -119,7 +118,7 @@ TEST_P(AdministrationTest, ARestoreBringsTheDataBackAndTheWindowsFollow) {
     ClickAndRead(window, "按钮_确定恢复", "恢复成功！");
   });
   Trigger(main, "数据恢复");
-  EXPECT_THAT(told, ElementsAre("tree", "list", "张三"));
+  EXPECT_THAT(told, ElementsAre("list", "张三"));
   EXPECT_THAT(ItemsOf(main, "列表框1"), ElementsAre());
   EXPECT_EQ(TextOf(main, "透明标签1"), "江州港务工会Quorvane");
 }
@@ -139,7 +138,7 @@ TEST_P(AdministrationTest, InitialisingSaysSoOnlyWhenItDid) {
   ui.ExpectQuestion(kInitialiseQuestion);
   ui.ExpectMessage("系统已初始化！");
   Trigger(main, "系统初始化");
-  EXPECT_THAT(told, ElementsAre("tree", "list"));
+  EXPECT_THAT(told, ElementsAre("list"));
   EXPECT_EQ(station.CurrentMemberNumber, "");
 }
 

@@ -109,8 +109,8 @@ bool SqlConnection::CreateMissingDatabase(const ServerLogin& login, const QStrin
 void SqlConnection::Close() {
   const QString name = database_.connectionName();
   reopen_ = {};
-  database_.close();
   prepared_.clear();
+  database_.close();
   database_ = {};
   if (!name.isEmpty()) QSqlDatabase::removeDatabase(name);
 }

@@ -30,7 +30,7 @@ Workbook::Workbook(const QString& path) {
   RequireSound(!SheetNames().isEmpty(), "文件中没有工作表。");
 }
 
-Sheet Workbook::ReadSheet(const QString& name, const ReadProgress& progress) const {
+Sheet Workbook::ReadSheet(const QString& name, const Progress& progress) const {
   const QStringList names = SheetNames();
   for (int index = 0; index < names.size(); ++index) {
     if (names[index].trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0)
@@ -39,9 +39,9 @@ Sheet Workbook::ReadSheet(const QString& name, const ReadProgress& progress) con
   throw Failure(QString("Excel文件中没有名为“%1”的工作表！").arg(name), "现有的工作表：" + names.join("、"));
 }
 
-Sheet Workbook::Read(int index, const ReadProgress& progress) const {
+Sheet Workbook::Read(int index, const Progress& progress) const {
   int told = -1;
-  const ReadProgress tell = [&](int percent) {
+  const Progress tell = [&](int percent) {
     if (progress && percent > told) progress(told = percent);
   };
   Sheet sheet = source_->Read(index, tell);

@@ -12,12 +12,12 @@ class Workbook {
 
   // In the order of their tabs; there is at least one.
   QStringList SheetNames() const { return source_->SheetNames(); }
-  Sheet ReadFirstSheet(const ReadProgress& progress = {}) const { return Read(0, progress); }
+  Sheet ReadFirstSheet(const Progress& progress = {}) const { return Read(0, progress); }
   // The name matches in any case.
-  Sheet ReadSheet(const QString& name, const ReadProgress& progress = {}) const;
+  Sheet ReadSheet(const QString& name, const Progress& progress = {}) const;
 
  private:
-  Sheet Read(int index, const ReadProgress& progress) const;
+  Sheet Read(int index, const Progress& progress) const;
 
   std::unique_ptr<WorkbookSource> source_;
 };

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/failure.h"
+#include "platform/progress.h"
 #include "platform/workbook/sheet.h"
 
 namespace quorvane {
@@ -21,16 +22,13 @@ inline constexpr char kWorkbookTooLarge[] = "Excel文件的内容过大，请拆
 inline constexpr qint64 kMaxWorkbookBytes = 512 << 20;
 inline constexpr int kMaxCells = 10'000'000;
 
-// Called whenever the percentage has grown.
-using ReadProgress = std::function<void(int percent)>;
-
 class WorkbookSource {
  public:
   virtual ~WorkbookSource() = default;
 
   virtual QStringList SheetNames() const = 0;
   // `progress` may be told the same percentage many times.
-  virtual Sheet Read(int index, const ReadProgress& progress) const = 0;
+  virtual Sheet Read(int index, const Progress& progress) const = 0;
 };
 
 std::unique_ptr<WorkbookSource> OpenXls(const QByteArray& file);

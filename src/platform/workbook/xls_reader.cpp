@@ -100,7 +100,7 @@ class XlsSource : public WorkbookSource {
   explicit XlsSource(QByteArray stream);
 
   QStringList SheetNames() const override { return names_; }
-  Sheet Read(int index, const ReadProgress& progress) const override;
+  Sheet Read(int index, const Progress& progress) const override;
 
  private:
   void ReadCells(quint16 type, Records& records, Sheet& sheet) const;
@@ -154,7 +154,7 @@ XlsSource::XlsSource(QByteArray stream) : stream_(std::move(stream)) {
   for (const int id : style_formats) date_styles_ << own_formats.value(id, IsDateFormat(id, {}));
 }
 
-Sheet XlsSource::Read(int index, const ReadProgress& progress) const {
+Sheet XlsSource::Read(int index, const Progress& progress) const {
   const qint64 start = starts_[index];
   Records records(stream_, start);
   RequireSound(records.Next() == kBegin, "工作表的开头无效。");

@@ -73,11 +73,11 @@ class XlsxSource : public WorkbookSource {
   explicit XlsxSource(const QByteArray& file);
 
   QStringList SheetNames() const override { return names_; }
-  Sheet Read(int index, const ReadProgress& progress) const override;
+  Sheet Read(int index, const Progress& progress) const override;
 
  private:
   void ReadStyles(const QString& name);
-  QStringList ReadSharedStrings(const ReadProgress& progress) const;
+  QStringList ReadSharedStrings(const Progress& progress) const;
   Cell TakeCell(XmlDocument& xml, QStringView type, int style, const QStringList& shared_strings) const;
 
   XmlPackage package_;
@@ -127,7 +127,7 @@ void XlsxSource::ReadStyles(const QString& name) {
   }
 }
 
-QStringList XlsxSource::ReadSharedStrings(const ReadProgress& progress) const {
+QStringList XlsxSource::ReadSharedStrings(const Progress& progress) const {
   QStringList strings;
   if (!package_.Has(shared_strings_document_)) return strings;
   for (XmlDocument xml(package_, shared_strings_document_); xml.NextElement();) {
@@ -138,7 +138,7 @@ QStringList XlsxSource::ReadSharedStrings(const ReadProgress& progress) const {
   return strings;
 }
 
-Sheet XlsxSource::Read(int index, const ReadProgress& progress) const {
+Sheet XlsxSource::Read(int index, const Progress& progress) const {
   const QStringList strings = ReadSharedStrings([&](int percent) { progress(percent / 5); });
   const int done = strings.isEmpty() ? 0 : 20;
   Sheet sheet;

@@ -1,10 +1,10 @@
-#include "app/progress_bar.h"
+#include "common/progress_bar.h"
 
 #include <QScopeGuard>
 
 #include "common/wait_cursor.h"
 
-namespace quorvane::app {
+namespace quorvane {
 
 ProgressBar::ProgressBar() {
   QSizePolicy policy = sizePolicy();
@@ -13,7 +13,7 @@ ProgressBar::ProgressBar() {
   hide();
 }
 
-void ProgressBar::Follow(const std::function<void(const db::Progress&)>& work) {
+void ProgressBar::Follow(const std::function<void(const Progress&)>& work) {
   const WaitCursor busy;
   const auto put_away = qScopeGuard([this] { hide(); });
   setValue(0);
@@ -23,4 +23,4 @@ void ProgressBar::Follow(const std::function<void(const db::Progress&)>& work) {
   work([this](int percent) { setValue(percent); });
 }
 
-}  // namespace quorvane::app
+}  // namespace quorvane

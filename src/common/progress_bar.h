@@ -3,16 +3,16 @@
 
 #include <QProgressBar>
 
-#include "db/backup.h"
+#include "platform/progress.h"
 
-namespace quorvane::app {
+namespace quorvane {
 
 // Keeps its place in the layout, but is seen only while work is under way.
 class ProgressBar : public QProgressBar {
  public:
   ProgressBar();
 
-  void Follow(const std::function<void(const db::Progress&)>& work);
+  void Follow(const std::function<void(const Progress&)>& work);
 };
 
-}  // namespace quorvane::app
+}  // namespace quorvane
