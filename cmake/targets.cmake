@@ -17,6 +17,7 @@ add_compile_definitions(QT_NO_FOREACH QT_NO_KEYWORDS)
 
 if(QUORVANE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1)
+  set(CMAKE_CXX_FLAGS_RELEASE "-O1")
   add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -31,12 +32,17 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
-add_library(quorvane_precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
-target_link_libraries(quorvane_precompiled PRIVATE Qt6::Widgets)
-target_precompile_headers(quorvane_precompiled PRIVATE
-  <QApplication> <QBoxLayout> <QComboBox> <QDateTime> <QDialog> <QDir> <QLabel> <QLineEdit> <QPushButton>
-  <QTableView> <functional> <memory> <optional> <span> <variant>)
+# Precompiles the common Qt headers, and those named, for the targets of this folder and the folders below.
+macro(quorvane_precompile target)
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/precompiled.cpp CONTENT "")
+  add_library(${target} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/precompiled.cpp)
+  target_link_libraries(${target} PRIVATE Qt6::Widgets)
+  target_precompile_headers(${target} PRIVATE
+    <QApplication> <QBoxLayout> <QComboBox> <QDateTime> <QDialog> <QDir> <QLabel> <QLineEdit> <QPushButton>
+    <QTableView> <functional> <memory> <optional> <span> <variant> ${ARGN})
+  set(QUORVANE_PRECOMPILED ${target})
+endmacro()
+quorvane_precompile(quorvane_precompiled)
 
 # Gives `target` every source below the current folder, except the files named after it.
 function(quorvane_folder_sources target)
@@ -45,7 +51,7 @@ function(quorvane_folder_sources target)
   target_sources(${target} PRIVATE ${sources})
   # Left alone, moc overlooks a header that is new since its last run.
   file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
-  target_precompile_headers(${target} REUSE_FROM quorvane_precompiled)
+  target_precompile_headers(${target} REUSE_FROM ${QUORVANE_PRECOMPILED})
 endfunction()
 
 # One layer: the current folder as the library quorvane_<name>, on top of the libraries it USES.

@@ -64,6 +64,12 @@ QString OrganisationTree::OrganisationPathText(const QTreeWidgetItem& item) {
   return (item.parent() ? OrganisationPathText(*item.parent()) : QString()) + item.text(0);
 }
 
+// A row can be clicked across the whole width, and a long name scrolls instead of being cut.
+void OrganisationTree::resizeEvent(QResizeEvent* event) {
+  header()->setMinimumSectionSize(viewport()->width());
+  QTreeWidget::resizeEvent(event);
+}
+
 OrganisationPicker::OrganisationPicker(Window& window, Form& form, const QString& column, Options options,
                                        std::function<void(const OrganisationChoice&)> picked)
     : QObject(&window),

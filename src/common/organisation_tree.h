@@ -36,6 +36,9 @@ class OrganisationTree : public QTreeWidget {
 
  Q_SIGNALS:
   void Chosen();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 };
 
 // A "选择" button after a form's field, which drops a tree over whatever lies under the field.

@@ -41,6 +41,14 @@ class Style : public QProxyStyle {
     if (hint == SH_ComboBox_Popup || hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
     return QProxyStyle::styleHint(hint, option, widget, data);
   }
+
+  // Chinese characters fill their whole square, and need more air than Fusion leaves for Latin ones.
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& content,
+                         const QWidget* widget) const override {
+    const QSize size = QProxyStyle::sizeFromContents(type, option, content, widget);
+    if (type == CT_PushButton) return size.expandedTo({content.width() + 18, 0});
+    return type == CT_ItemViewItem ? size + QSize(0, 4) : size;
+  }
 };
 
 QPalette LightPalette() {

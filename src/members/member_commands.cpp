@@ -133,7 +133,7 @@ CommandGroup MemberCommands() {
                .question = "确定要删除当前选中的全部会员信息么？",
                .run = DeleteTicked},
               {.caption = "批量修改",
-               .icon = "user-group-properties",
+               .icon = "document-edit",
                .access = modify,
                .admits = OnlyTheAdministrator,
                .needs = {kTickedMembers, "请在右侧的选择列对应选择要操作的学生！"},
@@ -218,14 +218,13 @@ CommandGroup ListCommands() {
 }
 
 CommandGroup PersonalRecordCommands() {
-  return {
-      "个人与家庭",
-      {
-          ForCurrentMember("简历管理", "view-pim-journal", Lacks(RightResume, "简历管理"), nullptr),
-          ForCurrentMember("家庭成员", "system-users", Lacks(RightFamilyMembers, "家庭成员管理"), nullptr),
-          ForCurrentMember("当前家庭状况", "go-home", Lacks(RightEconomicStatus, "会员经济状况管理"),
-                           Opens<FamilyStatusWindow>()),
-      }};
+  return {"个人与家庭",
+          {
+              ForCurrentMember("简历管理", "view-pim-journal", Lacks(RightResume, "简历管理"), nullptr),
+              ForCurrentMember("家庭成员", "group", Lacks(RightFamilyMembers, "家庭成员管理"), nullptr),
+              ForCurrentMember("当前家庭状况", "go-home", Lacks(RightEconomicStatus, "会员经济状况管理"),
+                               Opens<FamilyStatusWindow>()),
+          }};
 }
 
 CommandGroup CareerCommands() {

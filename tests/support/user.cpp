@@ -132,6 +132,8 @@ void DoubleClickRow(QWidget& window, int row, const QString& grid) {
 
 void TickRows(QWidget& window, const QList<int>& rows, const QString& grid) {
   auto& view = Usable<Grid>(window, grid);
+  // The grid settles its columns when it next gets its turn.
+  QApplication::processEvents();
   auto* pinned = view.findChild<QTableView*>();
   for (const int row : rows)
     ClickCell(pinned->isVisible() ? *pinned : view, view.Model().index(row, view.Model().TickColumn()));

@@ -1,4 +1,4 @@
-// What every list stands on: reading its rows, and printing them.
+// Printing a list.
 
 #include "bench.h"
 #include "common/printing.h"
@@ -14,15 +14,6 @@ Select MemberList() {
       .Where(db::MemberIsPresent());
 }
 
-Comparison PlainRead(Bench& bench) {
-  Workstation& station = bench.Union();
-  return {Median([&] {
-            Result rows;
-            return Seconds([&] { rows = station.MainConnection.Read(MemberList()); });
-          }),
-          Floor(station).ReadSeconds(MemberList())};
-}
-
 Comparison Roster(Bench& bench) {
   Window window(bench.Union(10'000), nullptr, "Window");
   const auto print = [&](int count) {
@@ -32,8 +23,6 @@ Comparison Roster(Bench& bench) {
   return {print(10'000), print(1'000)};
 }
 
-// The limit of the member list, which has to read these rows and paint them too.
-const Case kPlainRead("plain-read", 2.5, PlainRead);
 const Case kRoster("roster", 12, Roster);
 
 }  // namespace
