@@ -43,7 +43,7 @@ MainWindow::MainWindow(Workstation& workstation)
   setMinimumSize(800, 460);
   resize(943, 502);
   move(50, 50);
-  centralWidget()->setFocus();
+  picture_buttons_.first()->setFocus();
 }
 
 void MainWindow::ShowUnitName(const QString& caption_ending) {

@@ -1,6 +1,8 @@
 #include "app/start_window.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "app/picture_box.h"
 
@@ -12,9 +14,11 @@ StartWindow::StartWindow(Workstation& workstation, QWidget* parent, const QStrin
 }
 
 QPushButton* StartWindow::CancelButton() {
-  return Button("按钮_取消", "取消", [this] {
-    if (Confirm("确定要取消登录么？")) reject();
-  });
+  return Button("按钮_取消", "取消", [this] { Cancel(); });
+}
+
+void StartWindow::Cancel() {
+  if (Confirm("确定要取消登录么？")) reject();
 }
 
 void StartWindow::SetContentBesideBanner(QLayout* content, int banner_width, QSize size) {
@@ -39,9 +43,16 @@ void StartWindow::SetContentBesideBanner(QLayout* content, int banner_width, QSi
 }
 
 void StartWindow::keyPressEvent(QKeyEvent* event) {
-  // Most window managers turn these keys into a request to close, which comes to the same.
   if (event->keyCombination() == (Qt::AltModifier | Qt::Key_F4)) return reject();
   Window::keyPressEvent(event);
+}
+
+// Most window managers turn Alt+F4 into a request to close, and some show a close box although asked not to.
+void StartWindow::closeEvent(QCloseEvent* event) {
+  if (!event->spontaneous() || QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)
+    return Window::closeEvent(event);
+  event->ignore();
+  QTimer::singleShot(0, this, &StartWindow::Cancel);
 }
 
 }  // namespace quorvane::app

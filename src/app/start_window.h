@@ -15,6 +15,10 @@ class StartWindow : public Window {
   // Sets the content to the right of the banner.
   void SetContentBesideBanner(QLayout* content, int banner_width, QSize size);
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Cancel();
 };
 
 }  // namespace quorvane::app

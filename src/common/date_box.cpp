@@ -47,6 +47,7 @@ void DateBox::ShowCalendar() {
 
   auto* calendar = new QCalendarWidget;
   calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  calendar->setFirstDayOfWeek(Qt::Monday);
   calendar->setDateRange({1900, 1, 1}, {2999, 12, 31});
   calendar->setSelectedDate(ParseDate(edit_->text()).value_or(clock_.Today()));
   auto* today = new QPushButton("今天");

@@ -26,6 +26,8 @@ QTabWidget::pane { background: white; border: 1px solid #dfe2e6; border-radius: 
 QTabBar::tab { background: transparent; border: 0; border-bottom: 2px solid transparent; padding: 4px 8px; }
 QTabBar::tab:hover { color: #c01c28; }
 QTabBar::tab:selected { color: #a01722; border-bottom-color: #c01c28; }
+#qt_calendar_navigationbar { background: #fbe9ea; }
+#qt_calendar_navigationbar QToolButton { color: #a01722; }
 QTableView { gridline-color: #e8eaed; }
 QAbstractItemView { selection-background-color: #fbdfe1; selection-color: #24272b; }
 )";

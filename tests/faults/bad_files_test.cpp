@@ -140,8 +140,8 @@ TEST_F(BadFilesTest, LetterBodies) {
                               "letter.grf"));
   Mutator mutator({"{", "}", "\\", "\\'", "\\'d0", "\\u55357?", "\\uc9 ", "\\bin9 ", "\\par ", "\\*", "\\{",
                    "\\}", "\\sl1\\slmult1 ", "\\li9999\\ri9999 ", "\\fi-9999 ", "\\fs9999 "});
-  for (const QByteArray& sound : Shipped("*.rtf")
-                                     << R"({\rtf1{\fonttbl{\f0 a;}}\qc\b\fs28\u20857?\'d0\'c5\{x\}\par})") {
+  const QByteArray with_escapes = R"({\rtf1{\fonttbl{\f0 a;}}\qc\b\fs28\u20857?\'d0\'c5\{x\}\par})";
+  for (const QByteArray& sound : Shipped("*.rtf") + QList{with_escapes}) {
     EXPECT_GT(mutator.Try(sound, 200,
                           [&](const QByteArray& content) {
                             Report report = letter;
