@@ -18,6 +18,8 @@ add_compile_definitions(QT_NO_FOREACH QT_NO_KEYWORDS)
 if(QUORVANE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1)
   set(CMAKE_CXX_FLAGS_RELEASE "-O1")
+  # With the instrumentation in the way, GCC sees uninitialised members in every std::variant.
+  add_compile_options(-Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
