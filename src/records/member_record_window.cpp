@@ -6,9 +6,9 @@ MemberRecordWindow::MemberRecordWindow(Workstation& workstation, QWidget* parent
     : Window(workstation, parent, kind.window_name, kind.caption),
       kind_(std::move(kind)),
       member_(workstation.CurrentMemberNumber),
-      editor_panel_(Down(
-          {editor_.Add(QList{TextField("记录编号").Labelled(kind_.number_label).ReadOnly()} + kind_.fields,
-                       kind_.fields_across)})),
+      editor_panel_(
+          editor_.Add(QList{TextField("记录编号").Labelled(kind_.number_label).ReadOnly()} + kind_.fields,
+                      kind_.fields_across)),
       buttons_(*this, {.add = [this] { Add(); },
                        .modify = [this] { Modify(); },
                        .save = [this] { Save(); },
@@ -34,6 +34,13 @@ QList<LayoutItem> MemberRecordWindow::FurtherButtons() {
     });
   }
   return buttons;
+}
+
+void MemberRecordWindow::AddEditorRow(const QString& label, QLayout* controls) {
+  const int row = editor_panel_->rowCount();
+  editor_panel_->addWidget(Label(label), row, 0, Qt::AlignRight);
+  controls->setSpacing(4);
+  editor_panel_->addLayout(controls, row, 1, 1, -1);
 }
 
 void MemberRecordWindow::ListRecords() {

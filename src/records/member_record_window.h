@@ -29,7 +29,8 @@ class MemberRecordWindow : public Window {
   const EditorButtons& Buttons() const { return buttons_; }
   QString NumberInEditor() const { return editor_.Text("记录编号"); }
 
-  void AddUnderEditor(QLayout* row) { editor_panel_->addLayout(row); }
+  // For controls that are no field of the record.
+  void AddEditorRow(const QString& label, QLayout* controls);
   void ChooseFirstRecord();
   // Gives a new record another number if a workstation has taken the one that it shows.
   void KeepNumberFree();
@@ -50,7 +51,7 @@ class MemberRecordWindow : public Window {
   const RecordStore store_{Db(), kind_};
   Grid* grid_ = new Grid;
   Form editor_{*this};
-  QVBoxLayout* editor_panel_;
+  QGridLayout* editor_panel_;
   EditorButtons buttons_;
   QString selected_record_number_;
   bool adding_ = false;

@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/report/rich_text.h"
 #include "records/career/career_records.h"
 #include "records/career/transfer_out_window.h"
 #include "records/records_fixture.h"
@@ -8,6 +9,9 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// 介绍信主体.rtf as LibreOffice saves it.
+constexpr char kResavedBody[] = QUORVANE_TESTS_DIR "/records/letters/resaved_introduction.rtf";
 
 class LettersTest : public RecordsTest {
  protected:
@@ -61,8 +65,7 @@ TEST_P(LettersTest, ATransferIsSavedWithItsMemberAndPrintsItsOwnLetter) {
                               "0571-87001234传真：0571-87005678"};
   ExpectPreviewWith(letter);
   Click(*window, "按钮_打印介绍信");
-  ReplaceFile(station.Folder.Path("report/介绍信主体.rtf"),
-              ReadFile(QUORVANE_TESTS_DIR "/records/letters/resaved_introduction.rtf"));
+  ReplaceFile(station.Folder.Path("report/介绍信主体.rtf"), ReadFile(kResavedBody));
   ExpectPreviewWith(letter);
   Click(*window, "按钮_打印介绍信");
 
@@ -106,6 +109,15 @@ TEST_P(LettersTest, TheReviewLetterPrintsTheSavedSubjectUnderTheLetterhead) {
   connection.Execute(DeleteAll(db::kPoliticalReviews));
   ui.ExpectMessage("数据读取失败！");
   Click(*window, "按钮_打印政审表");
+}
+
+TEST(LetterBodyTest, ChineseTextKeepsItsSizeThroughAWordProcessor) {
+  RichText body = ParseRtf(ReadFile(kResavedBody));
+  for (RichParagraph& paragraph : body)
+    paragraph.runs.removeIf([](const RichRun& run) { return run.text.isEmpty(); });
+  for (const RichRun& run : body.first().runs)
+    EXPECT_EQ(run.style, (RunStyle{.size = 12, .bold = true})) << run.text;
+  for (const RichRun& run : body.last().runs) EXPECT_EQ(run.style, RunStyle{.size = 10.5}) << run.text;
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_P(RecordKindsTest, EachKindStoresWhatItRequiresUnderItsOwnNumbers) {
       {CondolenceRecords(),
        {"慰问日期=2026-3-2", "慰问原因=住院", "执行慰问人=周主席"},
        "1|HY1WW001|2026-03-02||住院|周主席||",
-       {"HY1WW0001", "HY2WW0002"}},
+       {"HY1WW0001", "HY2WW0001"}},
       {AssistanceRecords(),
        {"起始时间=2026-3-2", "截止时间=2027-3-1", "帮扶对象姓名=王小雨", "帮扶内容=金秋助学"},
        "1|HY1BF001|HY1|2026-03-02|2027-03-01|王小雨||金秋助学||",
@@ -90,16 +90,20 @@ TEST_P(RecordKindsTest, EachKindStoresWhatItRequiresUnderItsOwnNumbers) {
 }
 
 TEST_P(RecordKindsTest, RulesThatProposeATakenNumberMoveOn) {
-  Add(db::kCondolences, {{"记录编号", "HY9WW0007"}, {"会员编号", "HY9"}});
-  station.CheckedMemberNumbers = {"HY2", "HY1"};
-  for (int round = 0; round < 2; ++round) {
+  station.CheckedMemberNumbers = {"HY1", "HY2"};
+  const auto visit_both = [&] {
     const auto batch = Show<BatchRecordWindow>(CondolenceRecords());
     Enter(*batch, {"慰问日期=2026-1-20", "慰问原因=春节", "执行慰问人=周主席"});
     ui.ExpectMessage("批量保存完成！如要修改已录入的信息，请选择一条数据进入慰问记录管理。");
     Click(*batch, "按钮_保存");
-  }
-  EXPECT_THAT(Stored(db::kCondolences, {"记录编号"}),
-              ElementsAre("HY9WW0007", "HY2WW0008", "HY1WW0008", "HY2WW0009", "HY1WW0009"));
+  };
+  visit_both();
+  Add(db::kCondolences, {{"记录编号", "HY9WW0007"}, {"会员编号", "HY9"}});
+  visit_both();
+  visit_both();
+  EXPECT_THAT(
+      Stored(db::kCondolences, {"记录编号"}),
+      ElementsAre("HY1WW0001", "HY2WW0002", "HY9WW0007", "HY1WW0008", "HY2WW0008", "HY1WW0009", "HY2WW0009"));
 
   Add(db::kDiscipline, {{"记录编号", "WJ20240007"}, {"会员编号", "HY1"}});
   const auto window = Show<MemberRecordWindow>(DisciplineRecords());
@@ -133,6 +137,18 @@ TEST_P(RecordKindsTest, EvaluationsTakeTheirItemsFromTheListAndAreTotalledAndPri
   ui.ExpectQuestion(kDeleteQuestion);
   Click(*window, "按钮_删除");
   EXPECT_THAT(Stored(db::kEvaluations, {"考评得分"}), ElementsAre("30", "25.5"));
+}
+
+TEST_P(RecordKindsTest, TheFamilyWindowRegainsALostConnection) {
+  station.MainConnection.Close();
+  const auto window = Show<MemberRecordWindow>(FamilyMemberRecords());
+  EXPECT_EQ(TextOf(*window, "编辑框_姓名"), "王芳");
+  station.MainConnection.Close();
+  Click(*window, "按钮_新增");
+  Enter(*window, {"称谓=父亲", "成员姓名=王建国", "民族=回族"});
+  station.MainConnection.Close();
+  Click(*window, "按钮_保存");
+  EXPECT_THAT(Stored(db::kFamilyMembers, {"记录编号", "民族"}), ElementsAre("HY1CY01|回族"));
 }
 
 TEST_P(RecordKindsTest, TheScratchPhotoStaysInItsFolder) {

@@ -13,11 +13,11 @@ constexpr char kAttachment[] = "批文附件";
 AppointmentRecordsWindow::AppointmentRecordsWindow(Workstation& workstation, QWidget* parent)
     : MemberRecordWindow(workstation, parent, AppointmentRecords()) {
   source_->setReadOnly(true);
+  source_->setPalette(Editor().Edit(kAttachment)->palette());
   Editor().AddBeside(kAttachment, Button("按钮_打开文件", "打开文件", [this] { OpenAttachment(); }));
-  AddUnderEditor(
-      Across({Label("拟上传文件"), Grow(source_), Button("按钮_选择", "选择文件", [this] { ChooseFile(); }),
-              Button(
-                  "按钮_上传", "上传文件", [this] { Upload(); }, "上传失败！")}));
+  AddEditorRow("拟上传文件", Across({Grow(source_), Button("按钮_选择", "选择文件", [this] { ChooseFile(); }),
+                                     Button(
+                                         "按钮_上传", "上传文件", [this] { Upload(); }, "上传失败！")}));
 }
 
 void AppointmentRecordsWindow::EditorChanged() {
