@@ -12,8 +12,14 @@
 #include "members/person_details_window.h"
 #include "members/person_edit_window.h"
 #include "records/batch_record_window.h"
+#include "records/career/appointment_records_window.h"
 #include "records/career/career_records.h"
+#include "records/career/evaluation_summary.h"
+#include "records/career/transfer_out_window.h"
+#include "records/conduct/conduct_records.h"
+#include "records/conduct/conduct_summaries.h"
 #include "records/member_record_window.h"
+#include "records/record_summary_window.h"
 
 namespace quorvane::members {
 namespace {
@@ -54,7 +60,7 @@ MemberCommand ForCurrentMember(const QString& caption, const QString& icon,
 }
 
 MemberCommand LaunchRecordWindow(const QString& caption, const QString& icon, const Access& access,
-                                 Handler single, Handler batch) {
+                                 const records::RecordKind& kind) {
   return {
       .caption = caption,
       .icon = icon,
@@ -64,14 +70,14 @@ MemberCommand LaunchRecordWindow(const QString& caption, const QString& icon, co
           QString(
               "即将进入批量登记%1界面，请确保要对所选全部人员作相同的操作！现在请确认是否要进行批量操作？")
               .arg(caption),
-      .run = std::move(single),
-      .run_batch = std::move(batch)};
+      .run = Opens<records::MemberRecordWindow>(kind),
+      .run_batch = Opens<records::BatchRecordWindow>(kind)};
 }
 
-MemberCommand LaunchRecordWindow(const QString& caption, const QString& icon, const Access& access,
-                                 const records::RecordKind& kind) {
-  return LaunchRecordWindow(caption, icon, access, Opens<records::MemberRecordWindow>(kind),
-                            Opens<records::BatchRecordWindow>(kind));
+Handler OpensRecords(const records::RecordKind& kind) { return Opens<records::MemberRecordWindow>(kind); }
+
+MemberCommand Summary(const QString& caption, const Access& access, const records::SummaryKind& kind) {
+  return Plain(caption, "view-list-details", access, Opens<records::RecordSummaryWindow>(kind));
 }
 
 MemberCommand Renamed(const QString& name, MemberCommand command) {
@@ -162,7 +168,7 @@ CommandGroup MembershipCommands() {
                .access = Sorry(RightTransferOut, "转出登记权"),
                .admits = NotForTheDeceased,
                .needs = {kCurrentMember},
-               .run = nullptr},
+               .run = Opens<records::TransferOutWindow>()},
               {.caption = "亡故登记",
                .icon = "im-user-offline",
                .access = Sorry(RightDeathRegistration, "会员亡故管理权"),
@@ -220,27 +226,30 @@ CommandGroup ListCommands() {
 CommandGroup PersonalRecordCommands() {
   return {"个人与家庭",
           {
-              ForCurrentMember("简历管理", "view-pim-journal", Lacks(RightResume, "简历管理"), nullptr),
-              ForCurrentMember("家庭成员", "group", Lacks(RightFamilyMembers, "家庭成员管理"), nullptr),
+              ForCurrentMember("简历管理", "view-pim-journal", Lacks(RightResume, "简历管理"),
+                               OpensRecords(records::ResumeRecords())),
+              ForCurrentMember("家庭成员", "group", Lacks(RightFamilyMembers, "家庭成员管理"),
+                               OpensRecords(records::FamilyMemberRecords())),
               ForCurrentMember("当前家庭状况", "go-home", Lacks(RightEconomicStatus, "会员经济状况管理"),
                                Opens<FamilyStatusWindow>()),
           }};
 }
 
 CommandGroup CareerCommands() {
-  return {
-      "任用与培养",
-      {
-          ForCurrentMember("任职记录", "user-identity", Lacks(RightAppointment, "任职管理"), nullptr),
-          LaunchRecordWindow("培训记录", "view-presentation",
-                             {RightTraining, "你不具备培训管理权，请联系管理员授予！"},
-                             records::TrainingRecords()),
-          LaunchRecordWindow("考察记录", "edit-find-user", Lacks(RightInvestigation, "考察管理"), nullptr,
-                             nullptr),
-          ForCurrentMember("政审管理", "view-certificate", Lacks(RightPoliticalReview, "政审管理"), nullptr),
-          LaunchRecordWindow("被谈话记录", "dialog-messages", Lacks(RightInterview, "谈话管理"), nullptr,
-                             nullptr),
-      }};
+  return {"任用与培养",
+          {
+              ForCurrentMember("任职记录", "user-identity", Lacks(RightAppointment, "任职管理"),
+                               Opens<records::AppointmentRecordsWindow>()),
+              LaunchRecordWindow("培训记录", "view-presentation",
+                                 {RightTraining, "你不具备培训管理权，请联系管理员授予！"},
+                                 records::TrainingRecords()),
+              LaunchRecordWindow("考察记录", "edit-find-user", Lacks(RightInvestigation, "考察管理"),
+                                 records::InvestigationRecords()),
+              ForCurrentMember("政审管理", "view-certificate", Lacks(RightPoliticalReview, "政审管理"),
+                               OpensRecords(records::PoliticalReviewRecords())),
+              LaunchRecordWindow("被谈话记录", "dialog-messages", Lacks(RightInterview, "谈话管理"),
+                                 records::InterviewRecords()),
+          }};
 }
 
 CommandGroup ConductCommands() {
@@ -250,14 +259,14 @@ CommandGroup ConductCommands() {
   const Access discipline = Lacks(RightDiscipline, "违纪管理");
   return {"考核与奖惩",
           {
-              LaunchRecordWindow("考评记录", "view-task", evaluation, nullptr, nullptr),
-              Plain("考评汇总", "view-list-details", evaluation, nullptr),
-              LaunchRecordWindow("奖惩记录", "games-highscores", rewards, nullptr, nullptr),
-              Plain("奖惩汇总", "view-list-details", rewards, nullptr),
-              LaunchRecordWindow("考勤记录", "chronometer", attendance, nullptr, nullptr),
-              Plain("考勤汇总", "view-list-details", attendance, nullptr),
-              LaunchRecordWindow("违纪记录", "flag", discipline, nullptr, nullptr),
-              Plain("违纪汇总", "view-list-details", discipline, nullptr),
+              LaunchRecordWindow("考评记录", "view-task", evaluation, records::EvaluationRecords()),
+              Summary("考评汇总", evaluation, records::EvaluationSummary()),
+              LaunchRecordWindow("奖惩记录", "games-highscores", rewards, records::RewardPunishmentRecords()),
+              Summary("奖惩汇总", rewards, records::RewardPunishmentSummary()),
+              LaunchRecordWindow("考勤记录", "chronometer", attendance, records::AttendanceRecords()),
+              Summary("考勤汇总", attendance, records::AttendanceSummary()),
+              LaunchRecordWindow("违纪记录", "flag", discipline, records::DisciplineRecords()),
+              Summary("违纪汇总", discipline, records::DisciplineSummary()),
           }};
 }
 
@@ -266,10 +275,11 @@ CommandGroup WelfareCommands() {
   const Access assistance = Lacks(RightAssistance, "帮扶管理");
   return {"慰问与帮扶",
           {
-              Renamed("慰问记录", LaunchRecordWindow("受慰问记录", "love", condolence, nullptr, nullptr)),
-              Plain("慰问汇总", "view-list-details", condolence, nullptr),
-              LaunchRecordWindow("帮扶记录", "help-donate", assistance, nullptr, nullptr),
-              Plain("帮扶汇总", "view-list-details", assistance, nullptr),
+              Renamed("慰问记录",
+                      LaunchRecordWindow("受慰问记录", "love", condolence, records::CondolenceRecords())),
+              Summary("慰问汇总", condolence, records::CondolenceSummary()),
+              LaunchRecordWindow("帮扶记录", "help-donate", assistance, records::AssistanceRecords()),
+              Summary("帮扶汇总", assistance, records::AssistanceSummary()),
           }};
 }
 

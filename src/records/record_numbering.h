@@ -13,6 +13,9 @@ struct RecordNumbering {
   db::NumberSeries Series(const Table& table, const QString& member, QDate today) const;
   // A free number to show for a new record. Nothing is reserved.
   QString Propose(Connection& connection, const Table& table, const QString& member, QDate today) const;
+  // A free number for each of the members, in their order, kept free until the transaction ends.
+  QStringList ClaimForAll(Transaction& transaction, const Table& table, const QStringList& members,
+                          QDate today) const;
 
   Stem stem = Stem::kYear;
   QString code;

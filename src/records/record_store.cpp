@@ -11,17 +11,21 @@ void RequireMembers(Connection& connection, const QStringList& members) {
   });
 }
 
+Sql IsRecord(const Table& table, const QString& member, const QString& number) {
+  return HasKey(table, number) + " AND " + Equals(table["会员编号"], member);
+}
+
 }  // namespace
+
+Row ReadRecord(Connection& connection, const Table& table, const QString& member, const QString& number) {
+  const std::optional<Row> record =
+      connection.ReadRow(Select(table).AllColumns().Where(IsRecord(table, member, number)));
+  if (!record) throw Failure(QString("记录 %1 已不存在，可能已被其他用户删除。").arg(number));
+  return *record;
+}
 
 Query RecordStore::List(const QString& member) const {
   return Select(kind_.table).Columns(kind_.list_columns).Where("会员编号", member);
-}
-
-Row RecordStore::Read(const QString& member, const QString& number) const {
-  const std::optional<Row> record =
-      connection_.ReadRow(Select(kind_.table).AllColumns().Where(IsRecord(member, number)));
-  if (!record) throw Failure(QString("记录 %1 已不存在，可能已被其他用户删除。").arg(number));
-  return *record;
 }
 
 QString RecordStore::Add(const QString& member, const QString& proposal, Assignments values,
@@ -40,7 +44,7 @@ void RecordStore::AddForAll(const QStringList& members, const Assignments& value
   Transaction transaction(connection_);
   RequireMembers(connection_, members);
   const QStringList numbers =
-      db::ClaimNumbers(transaction, kind_.numbering.Series(kind_.table, {}, today), members.size());
+      kind_.batch.numbering.value_or(kind_.numbering).ClaimForAll(transaction, kind_.table, members, today);
 
   QList<Field> fields = {{"记录编号"}, {"会员编号"}};
   QList<Value> shared;
@@ -56,15 +60,11 @@ void RecordStore::AddForAll(const QStringList& members, const Assignments& value
 }
 
 void RecordStore::Change(const QString& member, const QString& number, const Assignments& values) const {
-  connection_.ExecuteOnExisting(Update(kind_.table, values, IsRecord(member, number)));
+  connection_.ExecuteOnExisting(Update(kind_.table, values, IsRecord(kind_.table, member, number)));
 }
 
 void RecordStore::Remove(const QString& member, const QString& number) const {
-  connection_.ExecuteOnExisting(Delete(kind_.table, IsRecord(member, number)));
-}
-
-Sql RecordStore::IsRecord(const QString& member, const QString& number) const {
-  return HasKey(kind_.table, number) + " AND " + Equals(kind_.table["会员编号"], member);
+  connection_.ExecuteOnExisting(Delete(kind_.table, IsRecord(kind_.table, member, number)));
 }
 
 }  // namespace quorvane::records

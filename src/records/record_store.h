@@ -5,13 +5,14 @@
 
 namespace quorvane::records {
 
+// Throws a Failure when the record is gone.
+Row ReadRecord(Connection& connection, const Table& table, const QString& member, const QString& number);
+
 class RecordStore {
  public:
   RecordStore(Connection& connection, const RecordKind& kind) : connection_(connection), kind_(kind) {}
 
   Query List(const QString& member) const;
-  // Throws a Failure when the record is gone.
-  Row Read(const QString& member, const QString& number) const;
 
   // Gives the number under which the record was stored: `proposal`, unless that has been taken.
   QString Add(const QString& member, const QString& proposal, Assignments values, QDate today) const;
@@ -21,8 +22,6 @@ class RecordStore {
   void Remove(const QString& member, const QString& number) const;
 
  private:
-  Sql IsRecord(const QString& member, const QString& number) const;
-
   Connection& connection_;
   const RecordKind& kind_;
 };

@@ -1,7 +1,7 @@
 #include "records/batch_record_window.h"
 #include "records/career/career_records.h"
 #include "records/member_record_window.h"
-#include "support/workstation_test.h"
+#include "records/records_fixture.h"
 
 namespace quorvane::records {
 namespace {
@@ -9,17 +9,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr char kDeleteQuestion[] = "确定要删除当前选中的数据么？";
-
 // The pattern, tested on the training records.
-class RecordWindowsTest : public WorkstationTest {
+class RecordWindowsTest : public RecordsTest {
  protected:
-  RecordWindowsTest() {
-    AddMember("HY1", "王芳");
-    AddMember("HY2", "李强");
-    station.CurrentMemberNumber = "HY1";
-  }
-
   static void Fill(QWidget& window, const QString& content) {
     PickDate(window, "日期框_起始时间", {2026, 3, 2});
     PickDate(window, "日期框_截止时间", {2026, 3, 6});

@@ -42,6 +42,8 @@ class RtfReader {
     ParagraphStyle paragraph;
     int fallback_bytes = 1;
     bool skipped = false;
+    // Whether the formats that begin with "a" are now those of Chinese text, not of another script.
+    bool double_byte = false;
   };
 
   unsigned char Peek() const { return at_ < rtf_.size() ? rtf_[at_] : '\0'; }
@@ -117,9 +119,13 @@ class RtfReader {
     return true;
   }
 
-  bool ApplyRunFormat(const QByteArray& word, int number) {
+  bool ApplyRunFormat(QByteArray word, int number) {
+    // LibreOffice gives the size and weight of Chinese text in this form alone.
+    if (state_.double_byte && (word == "afs" || word == "ab" || word == "ai")) word.remove(0, 1);
     RunStyle& run = state_.run;
-    if (word == "plain") {
+    if (word == "dbch" || word == "loch" || word == "hich" || word == "rtlch" || word == "ltrch") {
+      state_.double_byte = word == "dbch";
+    } else if (word == "plain") {
       run = {};
     } else if (word == "b") {
       run.bold = number != 0;

@@ -1,0 +1,33 @@
+#include "records/career/transfer_out_window.h"
+
+#include "common/organisation_tree.h"
+#include "db/members.h"
+#include "records/career/career_records.h"
+
+namespace quorvane::records {
+
+TransferOutWindow::TransferOutWindow(Workstation& workstation, QWidget* parent)
+    : MemberRecordWindow(workstation, parent, TransferOutRecords()) {
+  Named("TransferOrganisationPicker",
+        new OrganisationPicker(*this, Editor(), "转出组织名称", {.root_text = "无"},
+                               [this](const OrganisationChoice& choice) {
+                                 Editor().SetText("转出组织名称", choice.path_text);
+                                 picked_organisation_id_ = choice.row_id;
+                               }));
+  ChooseFirstRecord();
+  Buttons().modify->setEnabled(!NumberInEditor().isEmpty());
+}
+
+QString TransferOutWindow::Store(Assignments values) {
+  if (picked_organisation_id_) values << Assignment{"转出组织ID", *picked_organisation_id_};
+  Transaction transaction(Db());
+  const QString number = MemberRecordWindow::Store(values);
+  db::UpdateMembers(Db(), {Member()},
+                    {{"转出时间", Editor().Get("转出时间")},
+                     {"去向工会", Editor().Get("接收组织名称")},
+                     {"在册状态", db::kTransferred}});
+  transaction.Commit();
+  return number;
+}
+
+}  // namespace quorvane::records
