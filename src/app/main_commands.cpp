@@ -10,6 +10,7 @@
 #include "app/whole_database.h"
 #include "members/coded_option_window.h"
 #include "members/deleted_members_window.h"
+#include "members/import/excel_member_import_window.h"
 #include "members/member_management_window.h"
 #include "members/union_organisation_window.h"
 
@@ -120,7 +121,10 @@ QList<MainMenu> MainMenus() {
        }},
       {"会员管理",
        {
-           {"从EXCEL导入会员", nullptr, {RightMemberImport}, "对不起，你没有导入学生权，请联系管理员授予。"},
+           {"从EXCEL导入会员",
+            Modal<members::ExcelMemberImportWindow>,
+            {RightMemberImport},
+            "对不起，你没有导入学生权，请联系管理员授予。"},
            MemberManagement(),
            {"查看已删除会员",
             Modeless<members::DeletedMembersWindow>,

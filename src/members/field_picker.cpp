@@ -3,61 +3,48 @@
 namespace quorvane::members {
 
 FieldPicker::FieldPicker(Window& window, const QString& chosen_caption, QStringList all_items)
-    : chosen_caption_(chosen_caption),
-      all_items_(std::move(all_items)),
-      candidates_(Named("列表框_待选择项目", new QListWidget)),
-      chosen_(Named("列表框_" + chosen_caption, new QListWidget)),
-      chosen_group_(Group(chosen_caption, Down({chosen_}), "分组框6")) {
-  const Action choose = [this] { MoveAcross(*candidates_, *chosen_); };
-  const Action drop = [this] { MoveAcross(*chosen_, *candidates_); };
-  window.On(candidates_, &QListWidget::itemDoubleClicked, choose);
-  window.On(chosen_, &QListWidget::itemDoubleClicked, drop);
-  QLayout* buttons = Down({Stretch(), window.Button("按钮_全选", "全选", [this] { SetChosen(all_items_); }),
-                           window.Button("按钮_清空", "清空", [this] { SetChosen({}); }), Stretch(),
-                           window.Button("按钮_右移", ">>>", choose), window.Button("按钮_左移", "<<<", drop),
-                           Stretch(), window.Button("按钮_上移", "上移", [this] { MoveChosenBy(-1); }),
-                           window.Button("按钮_下移", "下移", [this] { MoveChosenBy(1); }), Stretch()});
-  layout_ = Across({Grow(Group("待选择项目", Down({candidates_}), "分组框5")), buttons, Grow(chosen_group_)});
-  SetChosen({});
+    : FieldPicker(window, {"列表框_待选择项目", "分组框5", "待选择项目"},
+                  {"列表框_" + chosen_caption, "分组框6", chosen_caption, chosen_caption},
+                  std::move(all_items), EarlierChoices::kInOwnOrder) {}
+
+FieldPicker FieldPicker::ForOutput(Window& window, const QString& available_caption,
+                                   const QString& chosen_caption) {
+  QStringList columns = db::kMembers.ColumnNames();
+  columns.removeOne("照片");
+  return {window,
+          {"列表框_数据表字段", "分组框5", available_caption, available_caption},
+          {"列表框_自定义导出字段", "分组框6", chosen_caption, chosen_caption},
+          columns,
+          EarlierChoices::kFirst};
 }
 
-QStringList FieldPicker::Chosen() const {
-  QStringList items;
-  for (int row = 0; row < chosen_->count(); ++row) items << chosen_->item(row)->text();
-  return items;
+FieldPicker::FieldPicker(Window& window, const ListPair::List& available, const ListPair::List& chosen,
+                         QStringList all_items, EarlierChoices earlier)
+    : all_items_(std::move(all_items)), lists_(window, available, chosen, ListPair::Selects::kFirstOfBoth) {
+  const Action choose_all = [this, earlier] {
+    SetChosen(earlier == EarlierChoices::kFirst ? Chosen() + lists_.Available() : all_items_);
+  };
+  QLayout* buttons =
+      Down({Stretch(), window.Button("按钮_全选", "全选", choose_all),
+            window.Button("按钮_清空", "清空", [this] { SetChosen({}); }), Stretch(),
+            window.Button("按钮_右移", ">>>", [this] { lists_.Choose(); }),
+            window.Button("按钮_左移", "<<<", [this] { lists_.Drop(); }), Stretch(),
+            window.Button("按钮_上移", "上移", [this] { lists_.MoveChosenBy(-1); }),
+            window.Button("按钮_下移", "下移", [this] { lists_.MoveChosenBy(1); }), Stretch()});
+  layout_ = Across({Grow(lists_.AvailableGroup()), buttons, Grow(lists_.ChosenGroup())});
+  lists_.Fill(all_items_, {});
+}
+
+QStringList FieldPicker::RequireChosen() const {
+  RefuseIf(Chosen().isEmpty(), "请加入要导出的字段！");
+  return Chosen();
 }
 
 void FieldPicker::SetChosen(const QStringList& items) {
-  chosen_->clear();
-  chosen_->addItems(items);
-  candidates_->clear();
-  for (const QString& item : all_items_) {
-    if (!items.contains(item)) candidates_->addItem(item);
-  }
-  ShowCount();
-}
-
-void FieldPicker::MoveAcross(QListWidget& from, QListWidget& to) {
-  if (from.selectedItems().isEmpty()) return;
-  to.addItem(from.takeItem(from.currentRow()));
-  for (QListWidget* list : {&from, &to}) {
-    // The list keeps its scroll position, as the next item wanted is usually near the last.
-    list->setAutoScroll(false);
-    if (list->count() > 1) list->setCurrentRow(0);
-    list->setAutoScroll(true);
-  }
-  ShowCount();
-}
-
-void FieldPicker::MoveChosenBy(int step) {
-  const int row = chosen_->currentRow();
-  if (row < 0 || row + step < 0 || row + step >= chosen_->count()) return;
-  chosen_->insertItem(row + step, chosen_->takeItem(row));
-  chosen_->setCurrentRow(row + step);
-}
-
-void FieldPicker::ShowCount() {
-  chosen_group_->setTitle(QString("%1(%2)").arg(chosen_caption_).arg(chosen_->count()));
+  QStringList others = all_items_;
+  others.removeIf([&](const QString& item) { return items.contains(item); });
+  lists_.Fill(others, items);
+  lists_.ShowCounts();
 }
 
 }  // namespace quorvane::members

@@ -2,11 +2,17 @@
 
 #include "db/members.h"
 #include "members/assign_manager_window.h"
+#include "members/custom_roster_window.h"
 #include "members/death_registration_window.h"
 #include "members/family_status_window.h"
 #include "members/grid_columns_config_window.h"
+#include "members/import/excel_new_data_import_window.h"
+#include "members/import/excel_update_import_window.h"
 #include "members/member_batch_edit_window.h"
+#include "members/member_export_window.h"
+#include "members/member_exports.h"
 #include "members/member_management_window.h"
+#include "members/member_prints.h"
 #include "members/member_status.h"
 #include "members/member_union_adjust_window.h"
 #include "members/person_details_window.h"
@@ -124,6 +130,17 @@ void ReturnTickedToRegister(MemberManagementWindow& window) {
   }
 }
 
+void PrintSheet(MemberManagementWindow& window) {
+  PrintMemberSheet(window, window.Station().CurrentMemberNumber);
+}
+
+void PrintCards(MemberManagementWindow& window) { PrintMemberCards(window, window.ListQuery()); }
+
+void OpenRoster(MemberManagementWindow& window) {
+  window.Open<CustomRosterWindow>(window.ListQuery(), window.ListColumns(),
+                                  window.TabCaptions()[window.MemberListTab()]);
+}
+
 CommandGroup MemberCommands() {
   const Access modify = Sorry(RightMemberModify, "修改会员权");
   return {"会员",
@@ -214,7 +231,7 @@ CommandGroup StatisticsCommands() {
 CommandGroup ListCommands() {
   return {"表单",
           {
-              Renamed("人个信息表", ForCurrentMember("个人信息表", "document-print", {}, nullptr,
+              Renamed("人个信息表", ForCurrentMember("个人信息表", "document-print", {}, PrintSheet,
                                                      "请先在表单中选中相应的会员！")),
               Plain("表项配置", "configure", {},
                     [](MemberManagementWindow& window) {
@@ -287,8 +304,10 @@ CommandGroup ImportCommands() {
   const Access access = Sorry(RightMemberImport, "导入会员权");
   return {"导入",
           {
-              Renamed("导入会员", Plain("追加导入会员", "document-import", access, nullptr)),
-              Renamed("导入更新数据", Plain("导入EXCEL数据", "document-replace", access, nullptr)),
+              Renamed("导入会员", Plain("追加导入会员", "document-import", access,
+                                        Opens<ExcelNewDataImportWindow>(MemberImportTarget()))),
+              Renamed("导入更新数据", Plain("导入EXCEL数据", "document-replace", access,
+                                            Opens<ExcelUpdateImportWindow>(MemberImportTarget()))),
           }};
 }
 
@@ -296,10 +315,10 @@ CommandGroup ExportCommands() {
   const Access access = Sorry(RightMemberExport, "导出会员权");
   return {"导出",
           {
-              Renamed("导出学生", Plain("导出表单", "document-export", access, nullptr)),
-              Plain("表单选择导出", "checkbox", access, nullptr),
-              Plain("从数据库导出", "server-database", access, nullptr),
-              Plain("自定义导出", "view-filter", access, nullptr),
+              Renamed("导出学生", Plain("导出表单", "document-export", access, ExportMemberGrid)),
+              Plain("表单选择导出", "checkbox", access, ExportCheckedMembers),
+              Plain("从数据库导出", "server-database", access, ExportAllMembers),
+              Plain("自定义导出", "view-filter", access, Opens<MemberExportWindow>()),
           }};
 }
 
@@ -318,9 +337,9 @@ QList<CommandPage> CommandPages() {
 
 QList<MemberCommand> MenuCommands() {
   return {
-      Plain("打印会员名册", "document-print", {}, nullptr),
+      Plain("打印会员名册", "document-print", {}, OpenRoster),
       ShowPersonDetailsCommand(),
-      Plain("打印会员证牌", "view-pim-contacts", {}, nullptr),
+      Plain("打印会员证牌", "view-pim-contacts", {}, PrintCards),
       {.caption = "恢复为在册会员",
        .icon = "edit-undo",
        .needs = {kTickedMembers, "请在右侧选择要恢复为在册状态的会员！"},

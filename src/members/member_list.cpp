@@ -50,6 +50,11 @@ Result ReadMemberList(Workstation& workstation, const MemberListQuery& query, co
   return rows;
 }
 
+QStringList WithManagerColumn(QStringList items, const LoginState& login) {
+  if (login.SeesAllMembers() && !items.contains("管理人")) items << "管理人";
+  return items;
+}
+
 QStringList ListableItems() {
   QStringList items = kMembers.ColumnNames() << kAgeItem;
   items.removeOne("会员编号");

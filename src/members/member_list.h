@@ -39,6 +39,9 @@ struct MemberListQuery {
 // `items` are columns of 会员信息表 or kAgeItem. The photo's column comes back empty.
 Result ReadMemberList(Workstation& workstation, const MemberListQuery& query, const QStringList& items);
 
+// Whoever sees all members is also told who manages each.
+QStringList WithManagerColumn(QStringList items, const LoginState& login);
+
 // All that a list can show beside 会员编号, in table order and then kAgeItem.
 QStringList ListableItems();
 

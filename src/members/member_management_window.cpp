@@ -153,8 +153,7 @@ void MemberManagementWindow::QueryMemberList() {
   const bool read = grid_->Load(
       [this] {
         columns_ = MemberListColumns(Station().SystemSettings(), TabCaptions()[MemberListTab()]);
-        const bool with_manager = Station().Login.SeesAllMembers() && !columns_.contains("管理人");
-        return ReadMemberList(Station(), query_, with_manager ? columns_ + QStringList{"管理人"} : columns_);
+        return ReadMemberList(Station(), query_, WithManagerColumn(columns_, Station().Login));
       },
       {.ticks = true});
   count_->setText(read ? QString("当前显示数据量：%1条").arg(grid_->RowCount()) : QString());

@@ -59,6 +59,11 @@ QString Cell::Text() const {
   return (moment->time == QTime(0, 0) ? Value(moment->date) : Value(*moment)).Text();
 }
 
+std::optional<double> Cell::PlainNumber() const {
+  const auto* number = std::get_if<Number>(&data_);
+  return number ? std::optional(number->value) : std::nullopt;
+}
+
 std::optional<Value> Cell::ValueAs(FieldType type) const {
   if (std::holds_alternative<Error>(data_)) return std::nullopt;
   if (const auto* number = std::get_if<Number>(&data_)) {

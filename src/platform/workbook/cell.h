@@ -35,6 +35,8 @@ class Cell {
   bool IsEmpty() const;
   // 13800138000, 1234.5, 2020-03-05, 2020-03-05 09:05:00, 是; never with an exponent.
   QString Text() const;
+  // Of a number or a date, as the workbook holds it; nothing for any other cell.
+  std::optional<double> PlainNumber() const;
   // An empty cell is the empty text, zero or the empty date. Nothing when such a column cannot take it.
   std::optional<Value> ValueAs(FieldType type) const;
 

@@ -1,0 +1,224 @@
+#include "members/import/row_import.h"
+
+#include <QSet>
+
+namespace quorvane::members {
+namespace {
+
+using Step = RowOutcome::Step;
+
+// Enough to make a commit cheap, and few enough that other workstations do not wait long for the table.
+constexpr size_t kRowsPerTransaction = 1000;
+
+QString CannotTake(const QString& field, FieldType type, const Cell& cell) {
+  const char* wanted = IsTemporal(type)              ? "日期"
+                       : type == FieldType::kInteger ? "整数"
+                       : IsNumeric(type)             ? "数字"
+                                                     : "内容";
+  return QString("%1的值“%2”不是有效的%3").arg(field, cell.Text(), wanted);
+}
+
+class Importer {
+ public:
+  Importer(Connection& connection, const Sheet& sheet, const ImportPlan& plan, const OutcomeHandler& tell)
+      : connection_(connection), sheet_(sheet), plan_(plan), tell_(tell), key_(plan.table.Key().name) {
+    for (const QString& name : plan.InsertedFields()) fields_ << Field{name, plan.table.Get(name).type};
+    key_index_ = plan.InsertedFields().indexOf(key_);
+  }
+
+  void Run(std::span<const int> rows) {
+    while (!rows.empty()) {
+      const size_t count = IndependentRows(rows.first(std::min(rows.size(), kRowsPerTransaction)));
+      Store(rows.first(count));
+      rows = rows.subspan(count);
+    }
+  }
+
+ private:
+  // The keys of the stored rows, by the text of the value that was looked for.
+  using Matches = QHash<QString, QStringList>;
+
+  // How many of the first rows can be looked up at once, as none looks for what an earlier one writes.
+  size_t IndependentRows(std::span<const int> rows) const {
+    if (!plan_.lookup) return rows.size();
+    const auto writer = std::ranges::find(plan_.pairs, plan_.lookup->field, &ImportPlan::Pair::field);
+    if (writer == plan_.pairs.end()) return rows.size();
+    const FieldType type = plan_.table.Get(writer->field).type;
+    QSet<QString> touched;
+    for (size_t count = 0; count < rows.size(); ++count) {
+      const QString sought = SoughtValue(rows[count]).value_or(Value()).Text();
+      if (!sought.isEmpty() && touched.contains(sought)) return count;
+      const Cell& written = sheet_.At(rows[count], writer->column);
+      touched << sought << written.ValueAs(type).value_or(Value()).Text()
+              << InsertedValue(written, type).value_or(Value()).Text();
+    }
+    return rows.size();
+  }
+
+  // Tries the rows together, and halves them until those that the database refuses stand alone.
+  void Store(std::span<const int> rows) {
+    QList<RowOutcome> outcomes;
+    for (const int row : rows) outcomes << RowOutcome{.sheet_row = row};
+    if (const std::optional<QString> cause = TryInOneTransaction(outcomes)) {
+      if (rows.size() > 1) {
+        Store(rows.first(rows.size() / 2));
+        Store(rows.subspan(rows.size() / 2));
+        return;
+      }
+      outcomes.first().cause = *cause;
+    }
+    tell_(outcomes);
+  }
+
+  // Gives the cause when nothing was stored. A transaction that cannot begin or end is no row's fault, and
+  // trying again might store rows twice, so that ends the import.
+  std::optional<QString> TryInOneTransaction(QList<RowOutcome>& outcomes) {
+    Transaction transaction(connection_);
+    transaction.Lock(plan_.table);
+    QStringList numbers;
+    try {
+      const Matches matches = FindMatches(outcomes);
+      QList<RowOutcome*> new_rows;
+      for (RowOutcome& outcome : outcomes) {
+        if (plan_.lookup && !IsNew(outcome, matches)) continue;
+        FormNewRow(outcome);
+        if (outcome.cause.isEmpty()) new_rows << &outcome;
+      }
+      if (plan_.new_numbers) numbers = db::ClaimNumbers(transaction, *plan_.new_numbers, new_rows.size());
+      InsertNewRows(new_rows, numbers);
+    } catch (const DuplicateKey&) {
+      return key_ + "已存在";
+    } catch (const Failure& failure) {
+      return QString::fromUtf8(failure.what()).simplified();
+    }
+    transaction.Commit();
+    if (plan_.lookup && plan_.lookup->field == key_) given_numbers_ += QSet(numbers.begin(), numbers.end());
+    return std::nullopt;
+  }
+
+  // NULL for an empty cell, and nothing for one that cannot be looked for.
+  std::optional<Value> SoughtValue(int row) const {
+    const Cell& cell = sheet_.At(row, plan_.lookup->column);
+    if (cell.IsEmpty()) return Value();
+    const FieldType type = plan_.table.Get(plan_.lookup->field).type;
+    if (!plan_.lookup->as_whole_number) return cell.ValueAs(type);
+    const std::optional<Value> whole = cell.ValueAs(FieldType::kInteger);
+    return whole ? ParseValue(whole->Text(), type) : std::nullopt;
+  }
+
+  Matches FindMatches(const QList<RowOutcome>& outcomes) const {
+    if (!plan_.lookup) return {};
+    QList<Sql> sought;
+    for (const RowOutcome& outcome : outcomes) {
+      const Value value = SoughtValue(outcome.sheet_row).value_or(Value());
+      // A number that this import gave to one person says nothing about another who bears it in the workbook.
+      if (!value.IsNull() && !given_numbers_.contains(value.Text())) sought << Bound(value);
+    }
+    Matches matches;
+    if (sought.isEmpty()) return matches;
+    const QString& field = plan_.lookup->field;
+    connection_.ForEachRow(Select(plan_.table)
+                               .Columns({field, key_})
+                               .Where(plan_.table[field] + " IN (" + Joined(sought, ", ") + ")"),
+                           [&](std::span<Value> cells) { matches[cells[0].Text()] << cells[1].Text(); });
+    return matches;
+  }
+
+  // Updates the rows that match, if any.
+  bool IsNew(RowOutcome& outcome, const Matches& matches) {
+    const auto& [column, field, as_whole_number] = *plan_.lookup;
+    const std::optional<Value> sought = SoughtValue(outcome.sheet_row);
+    if (!sought) {
+      outcome.cause = CannotTake(field, as_whole_number ? FieldType::kInteger : plan_.table.Get(field).type,
+                                 sheet_.At(outcome.sheet_row, column));
+      return false;
+    }
+    if (sought->IsNull() || !matches.contains(sought->Text())) return true;
+    UpdateRows(outcome, matches[sought->Text()]);
+    return false;
+  }
+
+  void UpdateRows(RowOutcome& outcome, const QStringList& keys) {
+    outcome.step = Step::kUpdate;
+    Assignments changes;
+    for (const auto& [column, field] : plan_.pairs) {
+      const Cell& cell = sheet_.At(outcome.sheet_row, column);
+      const FieldType type = plan_.table.Get(field).type;
+      if (field == key_) {
+        if (keys != QStringList{cell.Text()}) outcome.kept_fields << field;
+      } else if (type == FieldType::kBytes) {
+        // No cell holds a picture, so it could only wipe one out.
+        outcome.kept_fields << field;
+      } else if (const std::optional<Value> value = cell.ValueAs(type)) {
+        changes << Assignment{field, *value};
+      } else {
+        outcome.cause = CannotTake(field, type, cell);
+        return;
+      }
+    }
+    if (changes.isEmpty()) return;
+    for (const QString& key : keys)
+      connection_.Execute(Update(plan_.table, changes, HasKey(plan_.table, key)));
+  }
+
+  std::optional<Value> InsertedValue(const Cell& cell, FieldType type) const {
+    // A space parts a day from its time.
+    if (plan_.removes_spaces && !IsTemporal(type)) {
+      if (QString text = cell.Text(); text.contains(u' ')) return ParseValue(text.remove(u' '), type);
+    }
+    return cell.ValueAs(type);
+  }
+
+  void FormNewRow(RowOutcome& outcome) const {
+    outcome.step = Step::kInsert;
+    outcome.values.resize(fields_.size());
+    qsizetype index = 0;
+    for (; index < plan_.pairs.size(); ++index) {
+      if (index == key_index_ && plan_.new_numbers) continue;
+      const Cell& cell = sheet_.At(outcome.sheet_row, plan_.pairs[index].column);
+      const auto& [field, type] = fields_[index];
+      std::optional<Value> value = InsertedValue(cell, type);
+      if (!value && outcome.cause.isEmpty()) outcome.cause = CannotTake(field, type, cell);
+      outcome.values[index] = value ? std::move(*value) : cell.Text();
+    }
+    for (const Assignment& fixed : plan_.fixed) outcome.values[index++] = fixed.value;
+    if (!plan_.new_numbers && outcome.values.value(key_index_).Text().trimmed().isEmpty()) {
+      outcome.cause = "没有" + key_;
+    }
+  }
+
+  void InsertNewRows(const QList<RowOutcome*>& new_rows, const QStringList& numbers) {
+    Result rows(fields_);
+    for (qsizetype index = 0; index < new_rows.size(); ++index) {
+      if (plan_.new_numbers) new_rows[index]->values[key_index_] = numbers[index];
+      rows.AddRow(new_rows[index]->values);
+    }
+    connection_.InsertRows(plan_.table, rows);
+  }
+
+  Connection& connection_;
+  const Sheet& sheet_;
+  const ImportPlan& plan_;
+  const OutcomeHandler& tell_;
+  const QString key_;
+  QList<Field> fields_;
+  qsizetype key_index_;
+  QSet<QString> given_numbers_;
+};
+
+}  // namespace
+
+QStringList ImportPlan::InsertedFields() const {
+  QStringList fields;
+  for (const Pair& pair : pairs) fields << pair.field;
+  for (const Assignment& each : fixed) fields << each.column;
+  if (new_numbers && !fields.contains(table.Key().name)) fields << table.Key().name;
+  return fields;
+}
+
+void ImportRows(Connection& connection, const Sheet& sheet, const QList<int>& rows, const ImportPlan& plan,
+                const OutcomeHandler& tell) {
+  Importer(connection, sheet, plan, tell).Run({rows.constData(), static_cast<size_t>(rows.size())});
+}
+
+}  // namespace quorvane::members
