@@ -54,6 +54,13 @@ TEST_P(MainWindowTest, GlobalManagementOpensNothingHere) {
   Click(window, "图形按钮3");
 }
 
+TEST_P(MainWindowTest, TheImportRightOpensTheMemberImport) {
+  LogInAs("王芳", {RightMemberImport});
+  MainWindow window(station);
+  ui.ExpectWindow("ExcelMemberImportWindow");
+  Trigger(window, "从EXCEL导入会员");
+}
+
 TEST_P(MainWindowTest, ReconnectingTellsHowItWent) {
   MainWindow window(station);
   station.Settings.ServerAddress = "127.0.0.1:1";

@@ -1,0 +1,88 @@
+// Members on their way into and out of workbooks.
+
+#include <xlsxwriter.h>
+
+#include "bench.h"
+#include "members/import/excel_new_data_import_window.h"
+#include "members/member_exports.h"
+#include "platform/workbook/workbook.h"
+#include "platform/workbook/workbook_writer.h"
+
+namespace quorvane::bench {
+namespace {
+
+constexpr int kRuns = 3;
+
+void WritePlainly(Floor& floor, const Query& query, const QString& path) {
+  lxw_workbook_options options{.constant_memory = LXW_TRUE};
+  lxw_workbook* workbook = workbook_new_opt(qUtf8Printable(path), &options);
+  lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+  lxw_row_t row = 0;
+  floor.Read(query.sql, [&](std::span<const char* const> cells) {
+    for (lxw_col_t column = 0; column < cells.size(); ++column) {
+      if (cells[column]) worksheet_write_string(sheet, row, column, cells[column], nullptr);
+    }
+    ++row;
+  });
+  if (workbook_close(workbook) != LXW_NO_ERROR) throw Failure("Cannot write " + path);
+}
+
+Comparison Export(Bench& bench) {
+  Window window(bench.Union(), nullptr, "Window");
+  Floor floor(window.Station());
+  const QTemporaryDir folder;
+  return {
+      MedianSeconds([&] { members::ExportAllMembers(window); }, kRuns),
+      MedianSeconds([&] { WritePlainly(floor, members::AllMembersQuery(), folder.filePath("plain.xlsx")); },
+                    kRuns)};
+}
+
+void WriteRows(const Result& rows, const QString& path) {
+  WorkbookWriter writer(path);
+  writer.WriteHeader(1, rows.FieldNames());
+  for (int row = 0; row < rows.RowCount(); ++row) {
+    for (int field = 0; field < rows.FieldCount(); ++field)
+      writer.Write(row + 2, field + 1, rows.At(row, field));
+  }
+  writer.Finish();
+}
+
+// Through the import that does most for a row: it sorts, numbers and logs.
+double ImportSeconds(Workstation& station, const Result& rows, const QString& path) {
+  const auto window = ShowPainted<members::ExcelNewDataImportWindow>(station, members::MemberImportTarget());
+  DesktopOf(station).chosen_path = path;
+  Type(*window, "编辑框_终止列", "Z");
+  Type(*window, "编辑框_终止行", QString::number(rows.RowCount() + 1));
+  for (const char* button : {"按钮_选择", "按钮_读入表列", "按钮_读入接收字段"}) Click(*window, button);
+  for (const QString& field : rows.FieldNames()) {
+    DoubleClickItem(*window, "列表框_可导出字段", field);
+    DoubleClickItem(*window, "列表框_可接收字段", field);
+  }
+  const double seconds = Seconds([&] { Click(*window, "按钮_执行导入"); });
+  if (station.MainConnection.ReadValue(Select(db::kMembers).Count()).Integer() != rows.RowCount()) {
+    throw Failure("Not every row was imported. " + DesktopOf(station).last_message);
+  }
+  return seconds;
+}
+
+Comparison Import(Bench& bench) {
+  const Result rows = bench.Union().MainConnection.Read(
+      Select(db::kMembers)
+          .Columns({"会员编号", "姓名", "身份证号", "性别", "出生日期", "民族", "籍贯", "现居住地",
+                    "政治面貌", "联系电话", "最后学历", "入会时间", "所属工会", "当前身份", "每月应缴会费"}));
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("members.xlsx");
+  WriteRows(rows, path);
+  const auto reference = [&] {
+    return Seconds([&] { Workbook(path).ReadFirstSheet(); }) +
+           Floor(bench.OwnSite(0)->station).InsertSeconds(db::kMembers, rows);
+  };
+  return {Median([&] { return ImportSeconds(bench.OwnSite(0)->station, rows, path); }, kRuns),
+          Median(reference, kRuns)};
+}
+
+const Case kExport("export", 1.5, Export);
+const Case kImport("import", 3, Import);
+
+}  // namespace
+}  // namespace quorvane::bench

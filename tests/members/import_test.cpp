@@ -1,0 +1,251 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include "members/import/excel_member_import_window.h"
+#include "members/import/excel_new_data_import_window.h"
+#include "members/import/excel_update_import_window.h"
+#include "members/small_union.h"
+#include "platform/workbook/workbook_source.h"
+#include "support/workbooks.h"
+
+namespace quorvane::members {
+namespace {
+
+using testing::ElementsAre;
+using Rows = QList<QList<Value>>;
+
+constexpr int kMembersBefore = 6;
+
+class ImportTest : public RegisterTest {
+ protected:
+  void ChooseWorkbook(QWidget& window, const Rows& rows) {
+    WriteWorkbook(path, rows);
+    ui.ExpectFileDialog(path);
+    Click(window, "按钮_选择");
+  }
+
+  // "学生名>姓名", or one name for both sides.
+  static void Pair(QWidget& window, const QStringList& pairs) {
+    for (const QString& pair : pairs) {
+      ClickItem(window, "列表框_可导出字段", pair.section(u'>', 0, 0));
+      Click(window, "按钮_导出字段选择");
+      ClickItem(window, "列表框_可接收字段", pair.section(u'>', -1));
+      Click(window, "按钮_接收字段选择");
+    }
+  }
+
+  void PrepareRange(QWidget& window, const Rows& rows, const QStringList& pairs) {
+    ChooseWorkbook(window, rows);
+    Click(window, "按钮_读入表列");
+    Click(window, "按钮_读入接收字段");
+    Pair(window, pairs);
+  }
+
+  auto PrepareMemberImport(const QString& renumber, const Rows& rows, const QStringList& pairs,
+                           int header_row = 1) {
+    auto window = Show<ExcelMemberImportWindow>();
+    EXPECT_FALSE(IsEnabled(*window, "按钮_选择"));
+    Choose(*window, "组合框_是否重新编号", renumber);
+    ChooseWorkbook(*window, rows);
+    Type(*window, "编辑框_列名行号", QString::number(header_row));
+    Click(*window, "按钮_读入源字段");
+    Click(*window, "按钮_读入接收字段");
+    Pair(*window, pairs);
+    return window;
+  }
+
+  void ExpectRefusal(QWidget& window, const QString& message, const QString& button = "按钮_执行导入") {
+    ui.ExpectMessage(message);
+    Click(window, button);
+  }
+
+  QStringList Added(const QStringList& columns) { return Stored(db::kMembers, columns).mid(kMembersBefore); }
+  static QStringList Log(const QWidget& window) { return TextOf(window, "编辑框_状态输出").split(u'\n'); }
+
+  const QString path = home.filePath("会员名单.xlsx");
+};
+QUORVANE_ON_BOTH_ENGINES(ImportTest);
+
+TEST_P(ImportTest, NewMembersGetConsecutiveFreeNumbersAndRefusedRowsAreListed) {
+  AddMember("HY2026050007", "本月入会");
+  const auto list = Show<MemberManagementWindow>();
+  const auto window =
+      PrepareMemberImport("是",
+                          {{"2026年新会员"},
+                           {"学生名", "生日", "电话", "电话", "状态"},
+                           {"林 晓", QDate(1991, 2, 3), "旧", qint64{13800138000}, "在册"},
+                           {},
+                           {"何平", "不详"},
+                           {"高远", "", "", "", "转出"}},
+                          {"学生名>姓名", "生日>出生日期", "电话>联系电话", "状态>在册状态"}, 2);
+  EXPECT_FALSE(ItemsOf(*window, "列表框_可接收字段").contains("会员编号"));
+  Type(*window, "编辑框_列名行号", "1");
+  ExpectRefusal(*window, "导入结束，以下 1 行未能导入：\n第 5 行：出生日期的值“不详”不是有效的日期");
+  Snapshot(*window);
+  EXPECT_THAT(Added({"会员编号", "姓名", "出生日期", "联系电话", "在册状态"}).mid(1),
+              ElementsAre("HY2026050008|林 晓|1991-02-03|13800138000|在册", "HY2026050009|高远|||转出"));
+  EXPECT_TRUE(Names(*list).contains("林 晓"));
+  EXPECT_FALSE(IsEnabled(*window, "按钮_执行导入"));
+}
+
+TEST_P(ImportTest, MembersWhoKeepTheirNumbersNeedAFreeOne) {
+  const auto window = PrepareMemberImport("否",
+                                          {{"会员编号", "姓名", "在册状态"},
+                                           {"A1", "甲", "转出"},
+                                           {"HY1", "乙"},
+                                           {"", "丙"},
+                                           {"A1", "丁"},
+                                           {"A2", "戊"}},
+                                          {});
+  ExpectRefusal(*window, "请选择 拟导入的字段 和 拟接收的字段！");
+  Pair(*window, {"姓名", "在册状态"});
+  ExpectRefusal(
+      *window,
+      "在不需要系统自动重新编号的情况下，【会员编号】字段是必须要导入并且要有值的字段。请在拟出导 和 拟接收 "
+      "两列表中都保持有 会员编号字段，且确保 EXCEL中会员编号字段有符合系统编号规则的值存在。");
+  Pair(*window, {"会员编号"});
+  Type(*window, "编辑框_EXCEL文档", path + ".没有");
+  ExpectRefusal(*window, kWorkbookUnreadable);
+  Type(*window, "编辑框_EXCEL文档", path);
+  ExpectRefusal(*window,
+                "导入结束，以下 3 行未能导入：\n第 3 行：会员编号已存在\n第 4 行：没有会员编号\n第 5 "
+                "行：会员编号已存在");
+  EXPECT_THAT(Added({"会员编号", "姓名", "在册状态"}), ElementsAre("A1|甲|在册", "A2|戊|在册"));
+  EXPECT_EQ(StoredOf("HY1", {"姓名"}), "王芳");
+}
+
+TEST_P(ImportTest, ARangeAndItsPairsAreCheckedFirst) {
+  const auto window = Show<ExcelNewDataImportWindow>(MemberImportTarget());
+  ExpectRefusal(*window, "请选择要导入的 EXCEL文档！");
+  ChooseWorkbook(*window, {{"编号", "姓名", "", "姓名", "E", "F", "G"}, {"1", "甲"}});
+  const QString bad_rows = "数据起始行 和 终止行 均必须大于 1 ，并且 起始行号 不能大于 终止行号！";
+  const std::tuple<QString, QString, QString> cases[] = {
+      {"起始行", "x", bad_rows},
+      {"起始行", "11", bad_rows},
+      {"起始行", "3", "EXCEL表第 3 行没有列名，请核对列名所在的行号！"},
+      {"起始列", "A1", "输入的数据 起始列 不符合要求！"},
+      {"终止列", "f", "输入的 数据 终止列 不符合要求！"},
+      {"工作表名称", "名单", "Excel文件中没有名为“名单”的工作表！"},
+  };
+  for (const auto& [box, text, refusal] : cases) {
+    const QString before = TextOf(*window, "编辑框_" + box);
+    Type(*window, "编辑框_" + box, text);
+    ExpectRefusal(*window, refusal, "按钮_读入表列");
+    Type(*window, "编辑框_" + box, before);
+  }
+  Click(*window, "按钮_读入表列");
+  Click(*window, "按钮_读入接收字段");
+  EXPECT_THAT(ItemsOf(*window, "列表框_可导出字段"), ElementsAre("编号", "姓名", "姓名1", "E", "F"));
+  EXPECT_FALSE(ItemsOf(*window, "列表框_可接收字段").contains("会员ID"));
+  EXPECT_THROW(Type(*window, "编辑框_目标表名", "用户权限信息表"), Failure);
+  ExpectRefusal(*window, "拟供值表列 和 拟修改字段 均必须至少有一项！");
+  Pair(*window, {"姓名"});
+  ExpectRefusal(*window, "拟接收字段中第一项必须为 会员编号字段！");
+  Click(*window, "按钮_导出字段选择");
+  ExpectRefusal(*window, "当前拟供值表列数 和 拟修改字段数 不一致，请确保一致后再执行导入！");
+
+  Click(*window, "按钮_读入表列");
+  ClickItem(*window, "列表框_可导出字段", "姓名");
+  Click(*window, "按钮_导出字段选择");
+  EXPECT_THAT(ItemsOf(*window, "列表框_拟导出字段"), ElementsAre("姓名", "姓名1"));
+  EXPECT_EQ(TextOf(*window, "分组框6"), "拟供值的EXCEL列数(2)");
+  EXPECT_THAT(Added({"姓名"}), ElementsAre());
+}
+
+TEST_P(ImportTest, AppendsTheRangeInSortedOrderAndLogsOnlyWhatWasCommittedAsStored) {
+  BreakWrites(connection, db::kMembers, "ROW.`姓名` = '被拒'");
+  ui.ExpectWindow("ExcelNewDataImportWindow", [&](QDialog& window) {
+    Type(window, "编辑框_终止行", "5");
+    PrepareRange(window,
+                 {{"序号", "姓名", "入会时间", "人口"},
+                  {10, " 欧阳 明 ", "2020年3月5日", 3},
+                  {9, "被拒"},
+                  {2, "O'Neil"},
+                  {11, "何平", "", "abc"},
+                  {1, "区域之外"}},
+                 {"序号>会员编号", "姓名", "入会时间", "人口>家庭人口数"});
+    Click(window, "按钮_执行导入");
+    const QString insert = "语句：INSERT INTO 会员信息表 (会员编号,姓名,入会时间,家庭人口数) VALUES ";
+    const QStringList log = Log(window);
+    ASSERT_EQ(log.size(), 4);
+    EXPECT_EQ(log[0], insert + "('HY2026050001','O'Neil','1899-12-30 0:0:0','0')  结果：插入成功");
+    EXPECT_THAT(log[1].toStdString(), testing::ContainsRegex("结果：插入失败（第 3 行：.*broken"));
+    EXPECT_EQ(log[2], insert + "('HY2026050002','欧阳明','2020-3-5 0:0:0','3')  结果：插入成功");
+    EXPECT_TRUE(log[3].endsWith("插入失败（第 5 行：家庭人口数的值“abc”不是有效的整数）"));
+    EXPECT_EQ(TextOf(window, "标签_导入结果"), "成功 2 行，失败 2 行");
+  });
+  Click(*Show<MemberManagementWindow>(), "超级按钮_导入会员");
+  EXPECT_THAT(Added({"会员编号", "姓名", "入会时间"}),
+              ElementsAre("HY2026050001|O'Neil|", "HY2026050002|欧阳明|2020-03-05"));
+}
+
+TEST_P(ImportTest, UpdatesByKeyWholeRowsAndInsertsTheOthers) {
+  ui.ExpectWindow("ExcelUpdateImportWindow", [&](QDialog& window) {
+    PrepareRange(window,
+                 {{"序号", "姓名", "会员编号", "入会时间", "照片"},
+                  {1, "王 小芳", "HY1", ""},
+                  {2, "半途", "HY2", "某日"},
+                  {3, "新 人", "别处的编号", "2021/1/2"},
+                  {4, "同号", "HY2026050001"},
+                  {5, "同号", "HY2026050001"}},
+                 {"姓名", "会员编号", "入会时间", "照片"});
+    Click(window, "按钮_执行导入");
+    EXPECT_THAT(Log(window).mid(0, 5),
+                ElementsAre("姓名  更新成功", "会员编号  更新成功", "入会时间  更新成功", "照片  保持不变",
+                            "姓名  更新失败（第 3 行：入会时间的值“某日”不是有效的日期）"));
+    EXPECT_LE(window.minimumSizeHint().height(), 700);
+  });
+  Click(*Show<MemberManagementWindow>(), "超级按钮_导入更新数据");
+  EXPECT_EQ(StoredOf("HY1", {"姓名", "入会时间"}), "王 小芳|");
+  EXPECT_FALSE(
+      connection.ReadValue(Select(db::kMembers).Columns({"照片"}).Where("会员编号", "HY1")).IsNull());
+  EXPECT_EQ(StoredOf("HY2", {"姓名"}), "陈国强");
+  EXPECT_THAT(Added({"会员编号", "姓名"}),
+              ElementsAre("HY2026050001|新人", "HY2026050002|同号", "HY2026050003|同号"));
+}
+
+TEST_P(ImportTest, AnotherKeyNeverRenumbersNorMatchesBlanksAndSeesEarlierRows) {
+  connection.Execute(
+      Update(db::kMembers, {{"服务卡号1", "7"}}, In(db::kMembers["会员编号"], {"HY1", "HY2"})));
+  connection.Execute(Update(db::kMembers, {{"服务卡号1", ""}}, HasKey(db::kMembers, "HY3")));
+  const auto window = Show<ExcelUpdateImportWindow>(MemberImportTarget());
+  PrepareRange(*window,
+               {{"序号", "卡号", "号码", "备注"},
+                {1, "007", "X1", "两人"},
+                {2, 8, "X2", "先"},
+                {3, 8, "X3", "后"},
+                {4, "abc", "X4", "查不到"},
+                {5, "", "X5", "无卡"}},
+               {"号码>会员编号", "备注", "卡号>服务卡号1"});
+  Choose(*window, "组合框_条件供值列", "卡号");
+  Choose(*window, "组合框_接收条件列", "服务卡号1");
+  Choose(*window, "组合框_字段类型", "整数型");
+  Choose(*window, "组合框_是否自动编号", "否");
+  Click(*window, "按钮_执行导入");
+  EXPECT_THAT(Stored(db::kMembers, {"会员编号", "备注"}),
+              ElementsAre("HY1|两人", "HY2|两人", "HY3|", "HY4|", "HY5|", "HY6|", "X2|后", "X5|无卡"));
+  EXPECT_EQ(Log(*window).first(), "会员编号  保持不变");
+  EXPECT_TRUE(Log(*window).contains("查找失败（第 5 行：服务卡号1的值“abc”不是有效的整数）"));
+}
+
+TEST_P(ImportTest, ALongImportLosesNoRowAndIgnoresInputMeanwhile) {
+  Rows rows = {{"序号", "姓名"}};
+  for (int row = 1; row <= 2100; ++row) rows << QList<Value>{row, QString("会员%1").arg(row)};
+  const auto window = Show<ExcelNewDataImportWindow>(MemberImportTarget());
+  Type(*window, "编辑框_终止行", "99999");
+  PrepareRange(*window, rows, {"序号>会员编号", "姓名"});
+  for (const auto key : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QApplication::postEvent(&Find(*window, "按钮_执行导入"), new QKeyEvent(key, Qt::Key_Space, {}));
+  }
+  QApplication::postEvent(window.get(), new QCloseEvent);
+  Click(*window, "按钮_执行导入");
+  QApplication::processEvents();
+  EXPECT_TRUE(window->isVisible());
+  const QStringList added = Added({"会员编号", "姓名"});
+  EXPECT_EQ(added.size(), 2100);
+  EXPECT_EQ(added.last(), "HY2026052100|会员2100");
+}
+
+}  // namespace
+}  // namespace quorvane::members

@@ -1,0 +1,157 @@
+#include "members/small_union.h"
+#include "support/workbooks.h"
+
+namespace quorvane::members {
+namespace {
+
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class MemberOutputTest : public RegisterTest {
+ protected:
+  template <class Matcher>
+  void ExpectPrinted(Matcher matcher, int pictures = 0) {
+    ui.ExpectPreview([=](const PrintOut& print) {
+      EXPECT_THAT(print.Text().toStdString(), matcher);
+      EXPECT_EQ(print.pages.size(), 1);
+      EXPECT_EQ(print.pictures, pictures);
+    });
+  }
+
+  static void Pick(QWidget& window, const QStringList& fields) {
+    for (const QString& field : fields) {
+      ClickItem(window, "列表框_数据表字段", field);
+      Click(window, "按钮_右移");
+    }
+  }
+};
+QUORVANE_ON_BOTH_ENGINES(MemberOutputTest);
+
+TEST_P(MemberOutputTest, TheSheetHoldsOneMembersRecordResumeAndFamily) {
+  connection.Execute(Update(db::kMembers,
+                            {{"工会职务", "分会主席"},
+                             {"任工会职务时间", QDate(2019, 3, 1)},
+                             {"毕业时间", QDate()},
+                             {"家庭年总收入", *Decimal::Parse(u"186000.5")}},
+                            HasKey(db::kMembers, "HY1")));
+  Add(db::kResumes, {{"记录编号", "J2"},
+                     {"会员编号", "HY1"},
+                     {"起始日期", QDate(1999, 9, 1)},
+                     {"截止日期", QDate(2004, 6, 30)},
+                     {"所在单位", "江州医学院"},
+                     {"经历内容", "学习"}});
+  Add(db::kResumes, {{"记录编号", "J1"},
+                     {"会员编号", "HY1"},
+                     {"起始日期", QDate(2004, 7, 15)},
+                     {"截止日期", QDate()},
+                     {"所在单位", "心内科"},
+                     {"经历内容", "医师"}});
+  Add(db::kFamilyMembers, {{"记录编号", "F1"},
+                           {"会员编号", "HY1"},
+                           {"称谓", "丈夫"},
+                           {"姓名", "刘建军"},
+                           {"出生时间", QDate(1978, 2, 3)},
+                           {"工作单位及职务", "江州一中教师"}});
+  Add(db::kFamilyMembers, {{"记录编号", "F2"}, {"会员编号", "HY2"}, {"姓名", "陈小虎"}});
+  const auto window = Show<MemberManagementWindow>();
+  ExpectPrinted(
+      AllOf(HasSubstr("姓名王芳"), HasSubstr("出生时间1980年5月19日"),
+            HasSubstr("加入工会组织时间2004年9月1日"), HasSubstr("任职时间2019年3月1日"),
+            HasSubstr("家庭年总收入186000.5家庭年人均收入0"),
+            ContainsRegex("1999年9月1日至2004年6月30日，江州医学院，学习.*2004年7月15日至，心内科，医师"),
+            HasSubstr("丈夫刘建军1978年2月3日江州一中教师"), Not(ContainsRegex("1899|陈小虎|[{}]"))),
+      1);
+  Click(*window, "超级按钮_人个信息表");
+
+  ClickRow(*window, 1);
+  ExpectPrinted(AllOf(HasSubstr("陈小虎"), Not(ContainsRegex("王芳|江州医学院"))));
+  Click(*window, "超级按钮_人个信息表");
+}
+
+TEST_P(MemberOutputTest, CardsAndRosterCoverExactlyTheListedMembers) {
+  auto window = Show<MemberManagementWindow>();
+  ExpectPrinted(
+      AllOf(ContainsRegex("HY1.*HY2.*HY3"), HasSubstr("医院工会外科分会"), Not(ContainsRegex("HY[456]"))), 1);
+  Trigger(*window, "打印会员证牌");
+
+  ChooseTab(*window, 1);
+  ui.ExpectWindow("CustomRosterWindow", [&](QDialog& roster) {
+    EXPECT_EQ(TextOf(roster, "分组框6"), "要输出打印的字段(14)");
+    EXPECT_EQ(TextOf(roster, "分组框5"), "可选字段(70)");
+    Snapshot(roster);
+    Click(roster, "按钮_清空");
+    ui.ExpectMessage("请加入要导出的字段！");
+    Click(roster, "按钮_生成花名册");
+    Pick(roster, {"姓名", "性别"});
+    Click(roster, "按钮_下移");
+    ExpectPrinted(AllOf(HasSubstr("工会会员花名册（在职会员)"),
+                        HasSubstr("序号性别姓名管理人1女王芳admin2男陈国强admin第")));
+    Click(roster, "按钮_生成花名册");
+  });
+  Trigger(*window, "打印会员名册");
+
+  LogInAs("李干事", {});
+  window = Show<MemberManagementWindow>();
+  const auto only_his_own = AllOf(HasSubstr("HY3"), Not(ContainsRegex("HY[12]|管理人")));
+  ExpectPrinted(only_his_own);
+  Trigger(*window, "打印会员证牌");
+  ui.ExpectWindow("CustomRosterWindow", [&](QDialog& roster) {
+    ExpectPrinted(only_his_own);
+    Click(roster, "按钮_生成花名册");
+  });
+  Trigger(*window, "打印会员名册");
+}
+
+TEST_P(MemberOutputTest, ExportsTheGridTheTickedRowsOrTheWholeTable) {
+  StoreConfiguredItems(station.SystemSettings(), "所有", {"姓名"});
+  const auto window = Show<MemberManagementWindow>();
+  const QString header = "序号|会员编号|姓名|管理人|选择";
+  ExpectExport(ui, {"", header, "1|HY1|王芳|admin|", "2|HY2|陈国强|admin|", "3|HY3|阿依古丽|李干事|"});
+  Click(*window, "超级按钮_导出学生");
+
+  TickRows(*window, {1});
+  ExpectExport(ui, {header, "", "2|HY2|陈国强|admin|"});
+  Click(*window, "超级按钮_表单选择导出");
+
+  ui.ExpectOpenedFile([](const QString& path) {
+    const QStringList rows = WorkbookRows(path);
+    ASSERT_EQ(rows.size(), 7);
+    EXPECT_EQ(rows[0].split(u'|').size(), 34);
+    EXPECT_EQ(rows[1].section(u'|', 0, 4), "HY1|王芳|330602198005190028|女|1980-05-19");
+    EXPECT_EQ(rows[6].section(u'|', 0, 1), "HY6|周海");
+  });
+  Click(*window, "超级按钮_从数据库导出");
+}
+
+TEST_P(MemberOutputTest, TheCustomExportTakesChosenColumnsAndALiteralKeyword) {
+  AddMember("HY7", "百分_百");
+  ui.ExpectWindow("MemberExportWindow", [&](QDialog& window) {
+    EXPECT_EQ(TextOf(window, "分组框6"), "自定义导出字段");
+    EXPECT_EQ(TextOf(window, "组合框_查询字段"), "所属工会");
+    Pick(window, {"姓名", "会员编号"});
+    EXPECT_EQ(TextOf(window, "分组框5"), "数据表字段(82)");
+    ExpectExport(ui, {"姓名|会员编号", "王芳|HY1", "陈国强|HY2", "阿依古丽|HY3", "赵德福|HY4", "孙丽|HY5",
+                      "百分_百|HY7"});
+    Click(window, "按钮_导出到EXCEL");
+
+    Click(window, "选择框_附加");
+    ui.ExpectMessage("你选择了附加查询条件，请输入查询关键词！");
+    Click(window, "按钮_导出到EXCEL");
+    Choose(window, "组合框_查询字段", "姓名");
+    Type(window, "编辑框_关键词", "_");
+    ExpectExport(ui, {"姓名|会员编号", "百分_百|HY7"});
+    Click(window, "按钮_导出到EXCEL");
+
+    Click(window, "按钮_全选");
+    EXPECT_THAT(ItemsOf(window, "列表框_自定义导出字段").mid(0, 3),
+                ElementsAre("姓名", "会员编号", "自定义排序号"));
+    EXPECT_EQ(TextOf(window, "分组框6"), "自定义导出字段(84)");
+  });
+  Click(*Show<MemberManagementWindow>(), "超级按钮_自定义导出");
+}
+
+}  // namespace
+}  // namespace quorvane::members
