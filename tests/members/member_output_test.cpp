@@ -57,6 +57,11 @@ TEST_P(MemberOutputTest, TheSheetHoldsOneMembersRecordResumeAndFamily) {
                            {"工作单位及职务", "江州一中教师"}});
   Add(db::kFamilyMembers, {{"记录编号", "F2"}, {"会员编号", "HY2"}, {"姓名", "陈小虎"}});
   const auto window = Show<MemberManagementWindow>();
+  ClickRow(*window, 1);
+  ExpectPrinted(AllOf(HasSubstr("陈小虎"), Not(ContainsRegex("王芳|刘建军|江州医学院"))));
+  Click(*window, "超级按钮_人个信息表");
+
+  ClickRow(*window, 0);
   ExpectPrinted(
       AllOf(HasSubstr("姓名王芳"), HasSubstr("出生时间1980年5月19日"),
             HasSubstr("加入工会组织时间2004年9月1日"), HasSubstr("任职时间2019年3月1日"),
@@ -64,10 +69,6 @@ TEST_P(MemberOutputTest, TheSheetHoldsOneMembersRecordResumeAndFamily) {
             ContainsRegex("1999年9月1日至2004年6月30日，江州医学院，学习.*2004年7月15日至，心内科，医师"),
             HasSubstr("丈夫刘建军1978年2月3日江州一中教师"), Not(ContainsRegex("1899|陈小虎|[{}]"))),
       1);
-  Click(*window, "超级按钮_人个信息表");
-
-  ClickRow(*window, 1);
-  ExpectPrinted(AllOf(HasSubstr("陈小虎"), Not(ContainsRegex("王芳|江州医学院"))));
   Click(*window, "超级按钮_人个信息表");
 }
 

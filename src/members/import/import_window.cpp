@@ -25,13 +25,13 @@ QLayout* ImportWindow::PathRow() {
 }
 
 QLayout* ImportWindow::Sides(const QString& source_caption, QLayout* above_sources,
-                             const QString& target_caption, QLayout* above_targets, QWidget* between) {
+                             const QString& target_caption, QLayout* above_targets) {
   QLayout* sources = Across({Grow(sources_.AvailableGroup()), MoveButtons(sources_, "导出字段", ">>>", "<<<"),
                              Grow(sources_.ChosenGroup())});
   QLayout* targets = Across({Grow(targets_.ChosenGroup()), MoveButtons(targets_, "接收字段", "<<<", ">>>"),
                              Grow(targets_.AvailableGroup())});
   return Across({Grow(Group(source_caption, Down({above_sources, Grow(sources)}), "分组框3")), row_bar_,
-                 between, Grow(Group(target_caption, Down({above_targets, Grow(targets)}), "分组框4"))});
+                 Grow(Group(target_caption, Down({above_targets, Grow(targets)}), "分组框4"))});
 }
 
 QLayout* ImportWindow::MoveButtons(ListPair& lists, const QString& subject, const QString& towards_chosen,

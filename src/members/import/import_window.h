@@ -29,7 +29,7 @@ class ImportWindow : public Window {
   QLayout* PathRow();
   // The two groups with the row bar upright between them, so that the chosen lists face each other.
   QLayout* Sides(const QString& source_caption, QLayout* above_sources, const QString& target_caption,
-                 QLayout* above_targets, QWidget* between = nullptr);
+                 QLayout* above_targets);
   static QProgressBar* ThinBar(const QString& name, Qt::Orientation orientation = Qt::Horizontal);
 
   void RequirePairs(const QString& none_chosen, const QString& unequal) const;
@@ -42,7 +42,7 @@ class ImportWindow : public Window {
   ListPair sources_;
   ListPair targets_;
   QProgressBar* const row_bar_;
-  // Shows how far the workbook has been read.
+  // Rows are stored many at a time, so this bar shows the reading of their cells.
   QProgressBar* const cell_bar_;
 
  private:

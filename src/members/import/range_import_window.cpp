@@ -53,9 +53,8 @@ RangeImportWindow::RangeImportWindow(Workstation& workstation, QWidget* parent, 
   log_->setMinimumHeight(60);
 
   QWidget* file = Group(
-      {}, Down({Across({Grow(PathRow()), Label("工作表(sheet)名称"), sheet_name_}), RangeRow()}), "分组框1");
-  QLabel* warning = Styled("required", Label(texts.warning, "标签11"));
-  file->layout()->addWidget(warning);
+      {}, Down({Across({Grow(PathRow()), Label("工作表(sheet)名称"), sheet_name_}), RangeRow(texts.warning)}),
+      "分组框1");
   lists_ = Down({Grow(Sides(
       "EXCEL表列", Across({Button("按钮_读入表列", "读入表列", [this] { ReadExcelHeader(); }), Stretch()}),
       "目标表字段",
@@ -64,8 +63,8 @@ RangeImportWindow::RangeImportWindow(Workstation& workstation, QWidget* parent, 
   QWidget* options = Group(
       {},
       Across({Label("Excel数据排序列名称"), sort_column_,
-              Grow(Hint("【EXCEL中的数据将按排序列排序后再导入到数据库】", "标签12"), 2),
-              Label("是否自动编号"), numbering_, Grow(Hint(kNumberingNote, texts.numbering_note_name), 3)}),
+              Styled("hint", Label("【EXCEL中的数据将按排序列排序后再导入到数据库】", "标签12")),
+              Label("是否自动编号"), numbering_, Grow(Hint(kNumberingNote, texts.numbering_note_name))}),
       texts.options_group_name);
   QPushButton* run =
       Styled("primary", Button(
@@ -74,13 +73,13 @@ RangeImportWindow::RangeImportWindow(Workstation& workstation, QWidget* parent, 
   SetContent(
       Down({file, Grow(lists_, 3), options,
             Pane(Down({cell_bar_, Across({Stretch(), run, Grow(tally_)})}), "分组框9"), rules, Grow(log_)}),
-      {1220, 700});
+      {1300, 700});
 }
 
-QLayout* RangeImportWindow::RangeRow() {
+QLayout* RangeImportWindow::RangeRow(const QString& warning) {
   return Across({Label("数据起始列（大写字母）"), first_column_, Label("终止列（大写字母）"), last_column_,
                  Label("数据起始行（正整数，应为列名行）"), first_row_, Label("终止行（正整数）"), last_row_,
-                 Stretch()});
+                 Stretch(), Styled("required", Label(warning, "标签11"))});
 }
 
 void RangeImportWindow::AddBand(QLayout* band) { lists_->addLayout(band); }

@@ -39,7 +39,7 @@ class RangeImportWindow : public ImportWindow {
   const ImportTarget target_;
 
  private:
-  QLayout* RangeRow();
+  QLayout* RangeRow(const QString& warning);
   SheetRange CheckedRange() const;
   void ReadExcelHeader();
   void LoadTargetFields();
