@@ -14,7 +14,8 @@ class AgreeingDesktop : public Desktop {
   void Inform(QWidget*, const QString& message, const QString& detail = {}) override;
   bool Confirm(QWidget*, const QString&) override { return true; }
   QString ChooseFileToOpen(QWidget*, const QString&, const QString&) override { return chosen_path; }
-  QString ChooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override {
+  QString ChooseFileToSave(QWidget*, const QString&, const QString&, const QString&,
+                           const QString&) override {
     return chosen_path;
   }
   QString ChooseFolder(QWidget*, const QString&, const QString&) override { return chosen_path; }

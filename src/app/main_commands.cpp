@@ -8,6 +8,7 @@
 #include "app/user_management_window.h"
 #include "app/using_unit_settings_window.h"
 #include "app/whole_database.h"
+#include "finance/finance_window.h"
 #include "members/coded_option_window.h"
 #include "members/deleted_members_window.h"
 #include "members/import/excel_member_import_window.h"
@@ -67,8 +68,10 @@ MainCommand DuesStatistics() {
 }
 
 MainCommand UnionFinance() {
-  return {
-      "工会财务管理", nullptr, {RightUnionFinance}, "对不起，你没有本级工会财务管理权，请联系统管理员授予！"};
+  return {"工会财务管理",
+          Modeless<finance::FinanceWindow>,
+          {RightUnionFinance},
+          "对不起，你没有本级工会财务管理权，请联系统管理员授予！"};
 }
 
 }  // namespace

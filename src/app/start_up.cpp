@@ -7,12 +7,13 @@
 #include "app/set_up_window.h"
 #include "app/stored_settings.h"
 #include "db/set_up.h"
+#include "finance/finance_file.h"
 
 namespace quorvane::app {
 namespace {
 
 void PrepareProgramFolder(const ProgramFolder& folder) {
-  folder.Prepare(":/assets");
+  folder.Prepare(":/assets", [&] { finance::CreateFinanceFile(folder); });
   SettingsKey(folder);
 }
 

@@ -149,6 +149,7 @@ Grid::Grid(const QString& name) : model_(new GridModel(this)), pinned_ticks_(new
 void Grid::FillGridFromRecordset(Result rows, const GridOptions& options) {
   failure_.reset();
   model_->Reset(std::move(rows), options);
+  setColumnHidden(0, !options.numbered);
   for (int column = 0; column < model_->columnCount(); ++column) {
     pinned_ticks_->setColumnHidden(column, column != model_->TickColumn());
   }
@@ -257,6 +258,7 @@ void Grid::SizeColumns() {
   if (widths.size() != content_widths_.size()) return;
   int spare = 0;
   for (int column = 0; column < widths.size(); ++column) {
+    if (isColumnHidden(column)) widths[column] = content_widths_[column] = 0;
     widths[column] = std::max(fixed_widths_.value(column, widths[column]), content_widths_[column]);
     spare += widths[column] - content_widths_[column];
   }

@@ -1,7 +1,8 @@
 #include "common/grid_model.h"
 
-#include <QColor>
 #include <QFont>
+
+#include "common/theme.h"
 
 namespace quorvane {
 
@@ -11,10 +12,13 @@ void GridModel::Reset(Result rows, const GridOptions& options) {
     const auto& [name, type] = rows.Fields()[field];
     totals << (options.totals.contains(name) && IsNumeric(type) ? Value(rows.Sum(field)) : Value(""));
   }
+  if (!options.numbered && !totals.isEmpty()) totals.first() = "合计";
   beginResetModel();
   rows_ = std::move(rows);
   totals_ = totals;
   ticks_ = options.ticks;
+  field_colours_ = options.field_colours;
+  totals_colour_ = options.totals_colour;
   ticked_.assign(rows_.RowCount(), false);
   endResetModel();
 }
@@ -35,6 +39,11 @@ Value GridModel::ValueAt(int row, int column) const {
 FieldType GridModel::TypeOf(int column) const {
   if (column == 0) return FieldType::kInteger;
   return column == TickColumn() ? FieldType::kBoolean : rows_.Fields()[column - 1].type;
+}
+
+QColor GridModel::ColourOf(const QModelIndex& index) const {
+  if (index.row() == rows_.RowCount()) return totals_colour_;
+  return field_colours_.value(rows_.Fields().value(index.column() - 1).name);
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const {
@@ -70,7 +79,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
       bold.setBold(true);
       return totals ? bold : QVariant();
     }
+    case Qt::ForegroundRole:
+      return ColourOf(index).isValid() ? LegibleOn(ColourOf(index)) : QVariant();
     case Qt::BackgroundRole:
+      if (ColourOf(index).isValid()) return ColourOf(index);
       return totals || (ticks_ && IsTicked(index.row())) ? QColor(0xFF, 0xF5, 0xDE) : QVariant();
     default:
       return {};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 
 #include <vector>
 
@@ -14,6 +15,11 @@ struct GridOptions {
   QStringList totals;
   // A last column "选择".
   bool ticks = false;
+  // Without it "序号" is hidden, and "合计" stands under the first field.
+  bool numbered = true;
+  // Backgrounds: of the records' cells by field name, and of the row of totals.
+  QHash<QString, QColor> field_colours;
+  QColor totals_colour;
 };
 
 // Cells are formatted when they are painted, so the number of rows costs nothing.
@@ -42,10 +48,15 @@ class GridModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
  private:
+  // Invalid for a cell without a colour of its own.
+  QColor ColourOf(const QModelIndex& index) const;
+
   Result rows_;
   QList<Value> totals_;
   bool ticks_ = false;
   std::vector<bool> ticked_;
+  QHash<QString, QColor> field_colours_;
+  QColor totals_colour_;
 };
 
 }  // namespace quorvane

@@ -46,15 +46,17 @@ Search SearchBar::Current() const {
 
 void SearchBar::Start(SearchMode mode) {
   Search search{.mode = mode};
+  const bool both = mode == SearchMode::kKeywordAndDates;
   if (search.HasKeyword()) {
     search.keyword = keyword_->text();
-    RefuseIf(search.keyword.isEmpty(), options_.keyword_missing);
+    RefuseIf(search.keyword.isEmpty(), both ? options_.both_keyword_missing : options_.keyword_missing);
   }
   if (search.HasDates()) {
-    RefuseIf(start_->IsEmpty() || end_->IsEmpty(), options_.dates_missing);
+    const QString& missing = both ? options_.both_dates_missing : options_.dates_missing;
+    RefuseIf(start_->IsEmpty() || end_->IsEmpty(), missing);
     search.start = start_->Date(options_.start_label);
     search.end = end_->Date(options_.end_label);
-    RefuseIf(!search.start.isValid() || !search.end.isValid(), options_.dates_missing);
+    RefuseIf(!search.start.isValid() || !search.end.isValid(), missing);
   }
   search_ = search;
   searched_();

@@ -50,6 +50,9 @@ struct SearchBarOptions {
   Caption clear_button = {"按钮_清除查询", "清除查询模式"};
   QString keyword_missing = "请输入关键词";
   QString dates_missing = "请选择起始日期和终止日期！";
+  // What the button for both says in their place.
+  QString both_keyword_missing = keyword_missing;
+  QString both_dates_missing = dates_missing;
 };
 
 // Makes the controls in two rows, which the window places. `searched` runs after each accepted button.

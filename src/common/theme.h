@@ -10,6 +10,11 @@ namespace quorvane {
 
 inline constexpr QColor kUnionRed(0xC0, 0x1C, 0x28);
 
+// The colour for text on that background.
+inline QColor LegibleOn(const QColor& background) {
+  return qGray(background.rgb()) < 128 ? Qt::white : Qt::black;
+}
+
 void ApplyTheme(QApplication& application);
 
 // One of our own drawings in assets/pictures, by its name without ".svg".

@@ -82,6 +82,7 @@ class Workstation : public QObject {
   ReceiptSettings Receipts;
   QString CurrentMemberNumber;
   QStringList CheckedMemberNumbers;
+  QString SelectedFinanceNumber;
 
  Q_SIGNALS:
   // Requests to the member window, from whoever has changed what it shows. While it is closed nobody listens.

@@ -1,6 +1,8 @@
 #include "members/member_commands.h"
 
 #include "db/members.h"
+#include "finance/member_statistics_chart_window.h"
+#include "finance/member_statistics_table_window.h"
 #include "members/assign_manager_window.h"
 #include "members/custom_roster_window.h"
 #include "members/death_registration_window.h"
@@ -223,8 +225,8 @@ CommandGroup OtherFeeCommands() {
 CommandGroup StatisticsCommands() {
   return {"统计",
           {
-              Plain("会员统计表", "table", {}, nullptr),
-              Plain("会员统计图", "office-chart-pie", {}, nullptr),
+              Plain("会员统计表", "table", {}, Opens<finance::MemberStatisticsTableWindow>()),
+              Plain("会员统计图", "office-chart-pie", {}, Opens<finance::MemberStatisticsChartWindow>()),
           }};
 }
 

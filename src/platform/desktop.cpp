@@ -36,10 +36,11 @@ QString Desktop::ChooseFileToOpen(QWidget* parent, const QString& title, const Q
 }
 
 QString Desktop::ChooseFileToSave(QWidget* parent, const QString& title, const QString& filter,
-                                  const QString& default_suffix) {
+                                  const QString& default_suffix, const QString& proposed_name) {
   QFileDialog dialog(parent, title, DocumentsFolder(), filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(default_suffix);
+  dialog.selectFile(proposed_name);
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 

@@ -23,7 +23,7 @@ class Desktop {
   // These three give an empty text when the user cancels. Filters are Qt's: "JPG图片 (*.jpg);;…".
   virtual QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter);
   virtual QString ChooseFileToSave(QWidget* parent, const QString& title, const QString& filter,
-                                   const QString& default_suffix);
+                                   const QString& default_suffix, const QString& proposed_name = {});
   virtual QString ChooseFolder(QWidget* parent, const QString& title, const QString& start);
 
   // Returns when the window has closed.

@@ -269,5 +269,14 @@ TEST_P(MemberCommandsTest, TickedMembersAreChangedTogether) {
                           "|医院工会内科分会|李干事"));
 }
 
+TEST_P(MemberCommandsTest, OpensTheStatisticsForAnyUser) {
+  LogInAs("李干事", {});
+  const auto window = Show<MemberManagementWindow>();
+  ui.ExpectWindow("MemberStatisticsTableWindow");
+  Click(*window, "超级按钮_会员统计表");
+  ui.ExpectWindow("MemberStatisticsChartWindow");
+  Click(*window, "超级按钮_会员统计图");
+}
+
 }  // namespace
 }  // namespace quorvane::members

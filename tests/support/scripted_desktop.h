@@ -50,7 +50,8 @@ class ScriptedDesktop : public Desktop {
   void Inform(QWidget* parent, const QString& message, const QString& detail = {}) override;
   bool Confirm(QWidget* parent, const QString& question) override;
   QString ChooseFileToOpen(QWidget*, const QString&, const QString&) override { return ChosenPath(); }
-  QString ChooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override {
+  QString ChooseFileToSave(QWidget*, const QString&, const QString&, const QString&,
+                           const QString&) override {
     return ChosenPath();
   }
   QString ChooseFolder(QWidget*, const QString&, const QString&) override { return ChosenPath(); }

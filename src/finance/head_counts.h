@@ -1,0 +1,22 @@
+// How many members there are of each kind. Those marked as deleted never count.
+#pragma once
+
+#include "platform/database/connection.h"
+
+namespace quorvane::finance {
+
+// What CountMembersBy() takes beside the columns of 会员信息表.
+inline constexpr char kAgeBracket[] = "年龄段";
+inline constexpr char kHeadCount[] = "人数";
+
+// A row for each value that occurs, with kHeadCount.
+Result CountMembersBy(Connection& connection, const QString& attribute, const Sql& condition, QDate today);
+
+// What the table of organisations can count, in the order in which it is offered.
+QStringList CountableItems();
+
+// A row for the organisation with that TreeCode and for each below it, or for all without a code: its name,
+// its members, and columns for each of `items`. Columns are named after stored texts, so names may repeat.
+Result CountMembersByOrganisation(Connection& connection, const QStringList& items, const QString& tree_code);
+
+}  // namespace quorvane::finance

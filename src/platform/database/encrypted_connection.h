@@ -1,0 +1,34 @@
+// A connection to an SQLite file that SQLCipher keeps encrypted under a password.
+#pragma once
+
+#include <memory>
+
+#include "platform/database/connection.h"
+
+struct sqlite3;
+
+namespace quorvane {
+
+class EncryptedConnection : public Connection {
+ public:
+  enum class WhenMissing { kFail, kCreate };
+
+  // Throws a Failure, and stays closed, when the password is empty or wrong or any page is damaged.
+  void Open(const QString& path, const QString& password, WhenMissing when_missing = WhenMissing::kFail);
+  void Close() { handle_.reset(); }
+  bool IsOpen() const { return handle_ != nullptr; }
+
+  const Dialect& SqlDialect() const override { return Dialect::Sqlite(); }
+
+ private:
+  struct Closer {
+    void operator()(sqlite3* handle) const;
+  };
+
+  qint64 Run(const Sql& statement, const QList<Field>& fields, const RowHandler& handler) override;
+  void Check(int status) const;
+
+  std::unique_ptr<sqlite3, Closer> handle_;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,77 @@
+#include <QFile>
+
+#include "cash_book_test.h"
+#include "platform/files.h"
+
+namespace quorvane::finance {
+namespace {
+
+using testing::ElementsAre;
+
+using FinanceFileTest = CashBookTest;
+// The finance file is the same whatever the engine of the shared database.
+INSTANTIATE_TEST_SUITE_P(, FinanceFileTest, testing::Values(Engine::kSqlite),
+                         testing::PrintToStringParamName());
+
+void SetPassword(const ProgramFolder& folder, const QString& password) {
+  SettingsFile(folder.Path("ini/finance.ini")).Set("财务数据库", "FinanceDatabasePassword", password).Save();
+}
+
+TEST_P(FinanceFileTest, HoldsNoReadableTextAndTakesAnyPassword) {
+  const QString path = station.Folder.Path("data/cw.mdb");
+  for (const char* text : {"SQLite", "财务信息表", "春季运动会奖品", "CW2026"})
+    EXPECT_FALSE(ReadFile(path).contains(text)) << text;
+  CreateFinanceFile(station.Folder);
+  file.Open(path, "plovatrex");
+  EXPECT_EQ(CashBook(file).Balance(), 4019.5_d);
+
+  file.Close();
+  QFile::remove(path);
+  SetPassword(station.Folder, "");
+  EXPECT_THROW(CreateFinanceFile(station.Folder), Failure);
+  SetPassword(station.Folder, "工会'; --\"");
+  CreateFinanceFile(station.Folder);
+  EXPECT_THROW(file.Open(path, "工会"), Failure);
+  const auto window = Show<FinanceWindow>();
+  EXPECT_EQ(TextOf(*window, "透明标签_余额"), "当前余额：0");
+  EXPECT_THAT(GridRows(*window), ElementsAre("合计|||||||￥0.00|￥0.00|"));
+}
+
+TEST_P(FinanceFileTest, ALostOrDamagedBookDoesNotLookEmptyAndIsLeftAsItIs) {
+  file.Close();
+  const QString path = station.Folder.Path("data/cw.mdb");
+  const auto expect_refused = [&] {
+    ui.ExpectMessage("财务数据库连接失败！");
+    const auto window = Show<FinanceWindow>();
+    EXPECT_EQ(Find<Grid>(*window, kMainGrid).Notice(), "数据读取失败！");
+    EXPECT_EQ(TextOf(*window, "透明标签_余额"), "");
+    ClickFor(*window, "按钮_打印明细", "数据读取失败！");
+    ClickFor(*window, "按钮_新账登记", "数据读取失败！");
+  };
+  const QByteArray whole = ReadFile(path);
+  QByteArray scratched = whole;
+  scratched[whole.size() - 500] = static_cast<char>(~scratched[whole.size() - 500]);
+  for (const QByteArray& damaged : {QByteArray(), whole.left(whole.size() / 2), scratched}) {
+    ReplaceFile(path, damaged);
+    expect_refused();
+    EXPECT_TRUE(ReadFile(path) == damaged);
+  }
+
+  QFile::remove(path);
+  expect_refused();
+  EXPECT_FALSE(QFile::exists(path));
+
+  ReplaceFile(path, whole);
+  SetPassword(station.Folder, "another");
+  expect_refused();
+}
+
+TEST_P(FinanceFileTest, TheSharedDatabaseKeepsTheSystemsSqlite) {
+  const Query version = {"SELECT sqlite_version()", {{"版本"}}};
+  EXPECT_NE(connection.ReadValue(version), file.ReadValue(version));
+  EXPECT_TRUE(connection.ReadValue({"PRAGMA cipher_version", {{"版本"}}}).IsNull());
+  EXPECT_FALSE(file.ReadValue({"PRAGMA cipher_version", {{"版本"}}}).IsNull());
+}
+
+}  // namespace
+}  // namespace quorvane::finance

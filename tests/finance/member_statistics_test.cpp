@@ -1,0 +1,104 @@
+#include "common/statistics_chart.h"
+#include "finance/head_counts.h"
+#include "finance/member_statistics_chart_window.h"
+#include "finance/member_statistics_table_window.h"
+#include "support/workbooks.h"
+#include "support/workstation_test.h"
+
+namespace quorvane::finance {
+namespace {
+
+using testing::ElementsAre;
+
+class MemberStatisticsTest : public WorkstationTest {
+ protected:
+  MemberStatisticsTest() {
+    AddOrganisation(1, 0, "医院工会");
+    AddOrganisation(2, 1, "一分会");
+    AddOrganisation(12, 0, "学校工会");
+    AddOrganisation(13, 12, "一分会");
+    AddMember("HY1", "张敏",
+              {{"所属工会", "医院工会"},
+               {"性别", "女"},
+               {"民族", "汉族"},
+               {"出生日期", QDate(1996, 12, 31)},
+               {"会员类别", "工会干部,劳动模范"},
+               {"工会职务", "主席"},
+               {"最后学历", "其他"}});
+    AddMember("HY2", "李强",
+              {{"所属工会", "医院工会一分会"},
+               {"性别", "男"},
+               {"民族", "回族"},
+               {"出生日期", QDate(1966, 1, 1)},
+               {"当前身份", "S03"},
+               {"是否职工代表", "是"},
+               {"最后学位", "其他"}});
+    AddMember("HY3", "陈静",
+              {{"所属工会", "学校工会一分会"},
+               {"性别", "女"},
+               {"民族", "汉族"},
+               {"在册状态", "转出"},
+               {"去向工会", "市总工会"}});
+    AddMember("HY4", "王军", {{"所属工会", "医院工会"}, {"民族", "满族"}, {"删除状态", "已删除"}});
+  }
+};
+QUORVANE_ON_BOTH_ENGINES(MemberStatisticsTest);
+
+TEST_P(MemberStatisticsTest, TheChartCountsByAttributeOrganisationAndKeyword) {
+  const auto window = Show<MemberStatisticsChartWindow>();
+  Snapshot(*window);
+  EXPECT_THAT(GridRows(*window), ElementsAre("1|汉族|2", "2|回族|1", "合计||3"));
+  EXPECT_EQ(Find<StatisticsChart>(*window, "外形框2").Content().title, "民族饼状图");
+  for (const QString& angle : ItemsOf(*window, "组合框_统计角度")) {
+    Choose(*window, "组合框_统计角度", angle);
+    EXPECT_EQ(GridRows(*window).last(), "合计||3") << angle;
+  }
+  EXPECT_THAT(GridRows(*window), ElementsAre("1|30-40岁|1", "2|50-60岁|1", "3|无出生日期|1", "合计||3"));
+
+  ui.ExpectMessage("请输入条件关键词");
+  Click(*window, "按钮_关键词查询");
+  Type(*window, "编辑框_条件关键词", "市%会");
+  for (const QString& field : ItemsOf(*window, "组合框_条件字段")) {
+    Choose(*window, "组合框_条件字段", field);
+    Click(*window, "按钮_关键词查询");
+    EXPECT_EQ(GridRows(*window).last(), field == "转到工会" ? "合计||1" : "合计||0") << field;
+  }
+  Click(*window, "按钮_清除附加条件");
+  ClickItem(*window, "树型框1", "一分会");
+  EXPECT_THAT(GridRows(*window), ElementsAre("1|50-60岁|1", "合计||1"));
+}
+
+TEST_P(MemberStatisticsTest, TheTableCountsEachOrganisationWithThoseBelowIt) {
+  const auto window = Show<MemberStatisticsTableWindow>();
+  EXPECT_THAT(GridRows(*window), ElementsAre("1|医院工会|2", "2|>一分会|1"));
+
+  for (const char* item : {"最后学位", "最后学历"}) Click(*window, QString("选择框_") + item);
+  Click(*window, "按钮_刷新统计");
+  ExpectExport(ui, {"", "序号|工会机构|总人数|其他|其他", "1|医院工会|2|1|1", "2|>一分会|1|0|1"});
+  Click(*window, "按钮_导出到EXCEL");
+  ui.ExpectPreview(
+      [](const PrintOut& print) { EXPECT_THAT(print.Text(), HasText("医院工会211>一分会101")); });
+  Click(*window, "按钮_生成报表");
+
+  for (const QString& item : CountableItems()) Find<QCheckBox>(*window, "选择框_" + item).setChecked(true);
+  Click(*window, "按钮_刷新统计");
+  Snapshot(*window);
+  const std::pair<const char*, QStringList> expected[] = {
+      {"男性人数", {"1", "1"}},   {"女性人数", {"1", "0"}},   {"在职会员", {"1", "0"}},
+      {"离退休会员", {"1", "1"}}, {"劳动模范", {"1", "0"}},   {"普通会员", {"0", "0"}},
+      {"回族", {"1", "1"}},       {"职工代表数", {"1", "1"}}, {"工会干部数", {"1", "0"}}};
+  for (const auto& [column, counts] : expected) EXPECT_EQ(GridColumn(*window, column), counts) << column;
+  ui.ExpectPreview([](const PrintOut& print) {
+    ASSERT_EQ(print.pages.size(), 2);
+    EXPECT_THAT(print.pages.last(), HasText("医院工会"));
+  });
+  Click(*window, "按钮_生成报表");
+
+  BreakTable(connection, db::kMembers);
+  ClickItem(*window, "树型框1", "学校工会");
+  ui.ExpectMessage("数据读取失败！");
+  Click(*window, "按钮_生成报表");
+}
+
+}  // namespace
+}  // namespace quorvane::finance
