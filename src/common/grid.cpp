@@ -9,6 +9,7 @@
 
 #include <numeric>
 
+#include "common/theme.h"
 #include "common/wait_cursor.h"
 #include "platform/failure.h"
 #include "platform/guard.h"
@@ -293,7 +294,7 @@ void Grid::paintEvent(QPaintEvent* event) {
   QTableView::paintEvent(event);
   if (!failure_) return;
   QPainter painter(viewport());
-  painter.setPen(palette().color(QPalette::Highlight));
+  painter.setPen(kUnionRed);
   painter.drawText(viewport()->rect().adjusted(20, 0, -20, 0), Qt::AlignCenter | Qt::TextWordWrap,
                    Notice() + u'\n' + *failure_);
 }
