@@ -8,11 +8,15 @@
 #include "app/user_management_window.h"
 #include "app/using_unit_settings_window.h"
 #include "app/whole_database.h"
+#include "dues/dues_statistics_window.h"
+#include "dues/fee_items_window.h"
+#include "dues/receipt_print_mode_window.h"
+#include "dues/receipt_settings_window.h"
 #include "finance/finance_window.h"
-#include "members/coded_option_window.h"
 #include "members/deleted_members_window.h"
 #include "members/import/excel_member_import_window.h"
 #include "members/member_management_window.h"
+#include "members/member_option_windows.h"
 #include "members/union_organisation_window.h"
 
 namespace quorvane::app {
@@ -64,7 +68,10 @@ MainCommand MemberManagement() {
 }
 
 MainCommand DuesStatistics() {
-  return {"收费统计", nullptr, {RightDuesStatistics}, "对不起，你没有收费统计权，请联系统管理员授予！"};
+  return {"收费统计",
+          Modeless<dues::DuesStatisticsWindow>,
+          {RightDuesStatistics},
+          "对不起，你没有收费统计权，请联系统管理员授予！"};
 }
 
 MainCommand UnionFinance() {
@@ -103,8 +110,8 @@ QList<MainMenu> MainMenus() {
             OpenUsingUnitSettings,
             {RightSystemSettings, RightUsingUnitSettings},
             "对不起，你没有系统设置权，请联系统管理员授予！"},
-           {"票据模式设置", nullptr},
-           {"票据基础设置", nullptr, {RightSystemSettings}, kNeedsSettingsRight},
+           {"票据模式设置", Modal<dues::ReceiptPrintModeWindow>},
+           {"票据基础设置", Modal<dues::ReceiptSettingsWindow>, {RightSystemSettings}, kNeedsSettingsRight},
        }},
       {"基础信息管理",
        {
@@ -120,7 +127,7 @@ QList<MainMenu> MainMenus() {
             Modal<members::MemberIdentityOptionsWindow>,
             {RightSystemSettings},
             kSorryNeedsSettingsRight},
-           {"会员其他缴费项目管理", nullptr},
+           {"会员其他缴费项目管理", Modal<dues::FeeItemsWindow>},
        }},
       {"会员管理",
        {

@@ -70,7 +70,7 @@ struct FormField {
 };
 
 // Patterns for Accepting().
-inline constexpr char kDigitKeys[] = R"(\d*)";
+inline constexpr char kAmountKeys[] = R"(\d*\.?\d*)";
 inline constexpr char kDecimalKeys[] = R"(-?\d*\.?\d*)";
 
 FormField TextField(const QString& column);

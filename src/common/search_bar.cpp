@@ -41,6 +41,7 @@ Search SearchBar::Current() const {
   Search search = search_;
   search.field = field_->currentText();
   search.date_field = date_field_ ? date_field_->currentText() : options_.initial_date_field;
+  if (options_.dates_read_anew && search.HasDates()) ReadDates(search);
   return search;
 }
 
@@ -51,15 +52,17 @@ void SearchBar::Start(SearchMode mode) {
     search.keyword = keyword_->text();
     RefuseIf(search.keyword.isEmpty(), both ? options_.both_keyword_missing : options_.keyword_missing);
   }
-  if (search.HasDates()) {
-    const QString& missing = both ? options_.both_dates_missing : options_.dates_missing;
-    RefuseIf(start_->IsEmpty() || end_->IsEmpty(), missing);
-    search.start = start_->Date(options_.start_label);
-    search.end = end_->Date(options_.end_label);
-    RefuseIf(!search.start.isValid() || !search.end.isValid(), missing);
-  }
+  if (search.HasDates()) ReadDates(search);
   search_ = search;
   searched_();
+}
+
+void SearchBar::ReadDates(Search& search) const {
+  const QString& missing = search.HasKeyword() ? options_.both_dates_missing : options_.dates_missing;
+  RefuseIf(start_->IsEmpty() || end_->IsEmpty(), missing);
+  search.start = start_->Date(options_.start_label);
+  search.end = end_->Date(options_.end_label);
+  RefuseIf(!search.start.isValid() || !search.end.isValid(), missing);
 }
 
 }  // namespace quorvane

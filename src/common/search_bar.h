@@ -53,6 +53,8 @@ struct SearchBarOptions {
   // What the button for both says in their place.
   QString both_keyword_missing = keyword_missing;
   QString both_dates_missing = dates_missing;
+  // The range is then what its boxes show at each query, not what they showed at the search.
+  bool dates_read_anew = false;
 };
 
 // Makes the controls in two rows, which the window places. `searched` runs after each accepted button.
@@ -75,6 +77,8 @@ class SearchBar {
   QLineEdit* KeywordBox() const { return keyword_; }
 
  private:
+  void ReadDates(Search& search) const;
+
   SearchBarOptions options_;
   Action searched_;
   Search search_;

@@ -101,15 +101,17 @@ QList<Field> WithPlainAmounts(QList<Field> fields) {
   return fields;
 }
 
-void CopyRows(Window& window, const GridModel& model, int header_row, const QList<int>& rows) {
+void CopyRows(Window& window, const Grid& grid, int header_row, const QList<int>& rows) {
+  const GridModel& model = grid.Model();
+  const int first = grid.isColumnHidden(0) ? 1 : 0;
   QList<Field> fields;
-  for (int column = 0; column < model.columnCount(); ++column) {
+  for (int column = first; column < model.columnCount(); ++column) {
     fields << Field{model.headerData(column, Qt::Horizontal).toString(), model.TypeOf(column)};
   }
   Export sheet(window, fields, header_row, static_cast<int>(rows.size()));
   std::vector<Value> cells(fields.size());
   for (const int row : rows) {
-    for (int column = 0; column < fields.size(); ++column) cells[column] = model.ValueAt(row, column);
+    for (int column = 0; column < fields.size(); ++column) cells[column] = model.ValueAt(row, first + column);
     sheet.WriteRow(header_row + 1 + row, cells);
   }
   sheet.FinishAndOpen();
@@ -151,12 +153,12 @@ void ExportRecordsetToExcel(Window& window, const Query& query) {
 void CopyGridToExcel(Window& window, const Grid& grid) {
   QList<int> rows(grid.Model().rowCount());
   std::iota(rows.begin(), rows.end(), 0);
-  CopyRows(window, grid.Model(), 2, rows);
+  CopyRows(window, grid, 2, rows);
 }
 
 void CopyGridToExcel(Window& window, const Grid& grid, QList<int> rows) {
   std::ranges::sort(rows);
-  CopyRows(window, grid.Model(), 1, rows);
+  CopyRows(window, grid, 1, rows);
 }
 
 }  // namespace quorvane

@@ -104,10 +104,13 @@ QString FreeNumber(Connection& connection, const NumberSeries& series, const QSt
 }
 
 QString ProposeNumber(Connection& connection, const NumberSeries& series) {
-  const QString highest = HighestNumber(connection, series.table);
-  const QString tail = highest.right(series.width);
-  const qint64 last = highest.chopped(tail.size()) == series.stem ? SequenceOf(tail) : 0;
-  return FreeNumber(connection, series, PadSequenceNumber(series.stem, series.width, last));
+  return ProposeNumberAfter(connection, series, HighestNumber(connection, series.table));
+}
+
+QString ProposeNumberAfter(Connection& connection, const NumberSeries& series, const QString& last) {
+  const QString tail = last.right(series.width);
+  const qint64 sequence = last.chopped(tail.size()) == series.stem ? SequenceOf(tail) : 0;
+  return FreeNumber(connection, series, PadSequenceNumber(series.stem, series.width, sequence));
 }
 
 QString ClaimNumber(Transaction& transaction, const NumberSeries& series, const QString& proposal) {

@@ -28,6 +28,9 @@ QString FreeNumber(Connection& connection, const NumberSeries& series, const QSt
 // series, and else the first of the series, or a free one where that is taken. Nothing is reserved.
 QString ProposeNumber(Connection& connection, const NumberSeries& series);
 
+// The same, going on from `last` in place of the highest key.
+QString ProposeNumberAfter(Connection& connection, const NumberSeries& series, const QString& last);
+
 // FreeNumber, kept free until the transaction ends: call it where the row is stored.
 QString ClaimNumber(Transaction& transaction, const NumberSeries& series, const QString& proposal = {});
 // That many free numbers, ascending from the highest of the series.

@@ -1,6 +1,10 @@
 #include "members/member_commands.h"
 
 #include "db/members.h"
+#include "dues/dues_preset_window.h"
+#include "dues/member_dues_history_window.h"
+#include "dues/member_fees_window.h"
+#include "dues/payment_registration_window.h"
 #include "finance/member_statistics_chart_window.h"
 #include "finance/member_statistics_table_window.h"
 #include "members/assign_manager_window.h"
@@ -203,15 +207,16 @@ CommandGroup DuesCommands(const QString& name_suffix = {}) {
   CommandGroup group = {
       "会费",
       {
-          ForCurrentMember("会费登记", "wallet-open", Lacks(RightPaymentRegistration, "缴费登记"), nullptr),
+          ForCurrentMember("会费登记", "wallet-open", Lacks(RightPaymentRegistration, "缴费登记"),
+                           Opens<dues::PaymentRegistrationWindow>()),
           {.caption = "会费预置",
            .icon = "view-calendar-month",
            .access = Lacks(RightDuesPreset, "缴费预置管理"),
            .admits = ReadyForDuesPreset,
            .needs = {kTickedMembers, "请在表单最右侧列 至少选择一项！"},
-           .run = nullptr},
+           .run = Opens<dues::DuesPresetWindow>()},
           ForCurrentMember("会费历史", "view-history", Lacks(RightPaymentRecords, "会员缴费记录管理"),
-                           nullptr),
+                           Opens<dues::MemberDuesHistoryWindow>()),
       }};
   for (MemberCommand& command : group.commands) command.name += name_suffix;
   return group;
@@ -219,7 +224,8 @@ CommandGroup DuesCommands(const QString& name_suffix = {}) {
 
 CommandGroup OtherFeeCommands() {
   return {"其他缴费",
-          {ForCurrentMember("其他费管理", "view-financial-list", {}, nullptr, "请先选择表单中的会员！")}};
+          {ForCurrentMember("其他费管理", "view-financial-list", {}, Opens<dues::MemberFeesWindow>(),
+                            "请先选择表单中的会员！")}};
 }
 
 CommandGroup StatisticsCommands() {

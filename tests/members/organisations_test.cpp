@@ -1,4 +1,4 @@
-#include "members/coded_option_window.h"
+#include "members/member_option_windows.h"
 #include "members/small_union.h"
 #include "members/union_organisation_window.h"
 

@@ -1,4 +1,4 @@
-// The windows that keep the two lists of options with a code and a name: categories and identities.
+// The window that keeps a list of options with a code and a name.
 #pragma once
 
 #include "common/editor_buttons.h"
@@ -6,7 +6,7 @@
 #include "common/grid.h"
 #include "db/numbering.h"
 
-namespace quorvane::members {
+namespace quorvane {
 
 struct CodedOptions {
   QString window_name;
@@ -14,6 +14,10 @@ struct CodedOptions {
   db::NumberSeries codes;
   FormField code;
   FormField name;
+  // A new option starts with what these showed before.
+  QList<FormField> more_fields;
+  QString list_caption = "类别明细";
+  int row_number_width = 40;
   bool grid_locks = false;
   QString hint;
 };
@@ -38,12 +42,4 @@ class CodedOptionWindow : public Window {
   bool adding_ = false;
 };
 
-struct MemberCategoriesWindow : CodedOptionWindow {
-  MemberCategoriesWindow(Workstation& workstation, QWidget* parent);
-};
-
-struct MemberIdentityOptionsWindow : CodedOptionWindow {
-  MemberIdentityOptionsWindow(Workstation& workstation, QWidget* parent);
-};
-
-}  // namespace quorvane::members
+}  // namespace quorvane

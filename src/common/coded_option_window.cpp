@@ -1,28 +1,8 @@
-#include "members/coded_option_window.h"
+#include "common/coded_option_window.h"
 
 #include <QHeaderView>
 
-namespace quorvane::members {
-
-MemberCategoriesWindow::MemberCategoriesWindow(Workstation& workstation, QWidget* parent)
-    : CodedOptionWindow(workstation, parent,
-                        {.window_name = "MemberCategoriesWindow",
-                         .caption = "会员类别选项管理",
-                         .codes = {db::kMemberCategories, "HL", 2},
-                         .code = TextField("类别编号").Labelled("类别号"),
-                         .name = TextField("类别名称").Labelled("类别名"),
-                         .grid_locks = true}) {}
-
-MemberIdentityOptionsWindow::MemberIdentityOptionsWindow(Workstation& workstation, QWidget* parent)
-    : CodedOptionWindow(workstation, parent,
-                        {.window_name = "MemberIdentityOptionsWindow",
-                         .caption = "会员当前身份选项管理",
-                         .codes = {db::kMemberIdentities, "S", 2},
-                         .code = TextField("身份编号").Labelled("编号"),
-                         .name = TextField("身份名称").Labelled("身份名"),
-                         .hint = "【提示】当前身份主要指党员发展流程中的身份名称，如入党申请人、入党积极分子"
-                                 "、预备党员、正式党员等。"
-                                 "其他个性化分类可以 党员类别 管理中设置"}) {}
+namespace quorvane {
 
 CodedOptionWindow::CodedOptionWindow(Workstation& workstation, QWidget* parent, CodedOptions options)
     : Window(workstation, parent, options.window_name, options.caption),
@@ -31,22 +11,25 @@ CodedOptionWindow::CodedOptionWindow(Workstation& workstation, QWidget* parent, 
                        .modify = [this] { Modify(); },
                        .save = [this] { Save(); },
                        .remove = [this] { Remove(); }}) {
-  grid_->FixColumnWidth(0, 40);
+  grid_->FixColumnWidth(0, options_.row_number_width);
   grid_->FixColumnWidth(1, 100);
   grid_->horizontalHeader()->setStretchLastSection(true);
   On(grid_, &Grid::RowChosen, [this] {
     if (!adding_) form_.Load(grid_->Rows()[grid_->CurrentRow()]);
   });
   SetContent(
-      Down({Group({}, form_.Add({options_.code.ReadOnly(), options_.name}, 2)), buttons_.Row(),
-            Grow(Group("类别明细", Down({grid_, options_.hint.isEmpty() ? nullptr : Hint(options_.hint)})))}),
+      Down({Group({}, form_.Add(QList{options_.code.ReadOnly(), options_.name} + options_.more_fields, 2),
+                  "分组框_编辑区"),
+            buttons_.Row(),
+            Grow(Group(options_.list_caption,
+                       Down({grid_, options_.hint.isEmpty() ? nullptr : Hint(options_.hint)})))}),
       {520, 500});
   SetEditing(false);
   LoadOptions();
 }
 
 void CodedOptionWindow::LoadOptions() {
-  form_.Clear();
+  for (const FormField& field : {options_.code, options_.name}) form_.SetText(field.column, {});
   grid_->Load([this] {
     return Db().Read(Select(options_.codes.table).Columns(form_.Columns()).OrderBy(options_.code.column));
   });
@@ -68,13 +51,13 @@ void CodedOptionWindow::Modify() {
 void CodedOptionWindow::Save() {
   form_.RequireFilled({options_.name.column}, "请输入类别名！");
   const Table& table = options_.codes.table;
-  const Assignment name = {options_.name.column, form_.Text(options_.name.column)};
+  Assignments values = form_.Values(form_.Columns().mid(1));
   Transaction transaction(Db());
   if (adding_) {
-    Db().Execute(Insert(
-        table, {{options_.code.column, db::ClaimNumber(transaction, options_.codes, ChosenCode())}, name}));
+    values << Assignment{options_.code.column, db::ClaimNumber(transaction, options_.codes, ChosenCode())};
+    Db().Execute(Insert(table, values));
   } else {
-    Db().ExecuteOnExisting(Update(table, {name}, HasKey(table, ChosenCode())));
+    Db().ExecuteOnExisting(Update(table, values, HasKey(table, ChosenCode())));
   }
   transaction.Commit();
   adding_ = false;
@@ -99,4 +82,4 @@ void CodedOptionWindow::SetEditing(bool editing) {
   form_.Focus();
 }
 
-}  // namespace quorvane::members
+}  // namespace quorvane

@@ -1,0 +1,17 @@
+// The dues preset: what each of some members owes for one period.
+#pragma once
+
+#include "db/schema.h"
+#include "dues/months.h"
+#include "platform/progress.h"
+
+namespace quorvane::dues {
+
+// Replaces the last run whole, or not at all.
+void ReplacePresets(Connection& connection, const QStringList& members, const Period& period,
+                    qint64 month_count, const Progress& progress);
+
+// That of the last run; invalid months when there was none.
+Period PresetPeriod(Connection& connection);
+
+}  // namespace quorvane::dues
