@@ -1,0 +1,202 @@
+#include "dues/dues_preset_window.h"
+#include "dues/member_dues_history_window.h"
+#include "dues/payment_registration_window.h"
+#include "dues/receipt_print_mode_window.h"
+#include "dues/receipt_settings_window.h"
+#include "platform/files.h"
+#include "support/workstation_test.h"
+
+namespace quorvane::dues {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kSave[] = "按钮_保存缴费记录";
+
+void ChoosePeriod(QWidget& window, QDate first, QDate last) {
+  for (const auto& [end, month] : {std::pair(QString("起始"), first), {"截止", last}}) {
+    Choose(window, "组合框_" + end + "年", month.toString("yyyy年"));
+    Choose(window, "组合框_" + end + "月份", month.toString("M月"));
+  }
+}
+
+class RegistrationTest : public WorkstationTest {
+ protected:
+  RegistrationTest() {
+    AddMember("HY1", "王芳", {{"每月应缴会费", 25.5_d}, {"会费计算基数", 5100}, {"会费计算比例", 0.5_d}});
+    AddMember("HY2", "李强");
+    station.CurrentMemberNumber = "HY1";
+    station.Receipts = {"医院工会收款收据", "第一人民医院工会委员会"};
+  }
+
+  std::unique_ptr<PaymentRegistrationWindow> Pay(QDate first, QDate last) {
+    auto window = Show<PaymentRegistrationWindow>();
+    ChoosePeriod(*window, first, last);
+    Click(*window, kSave);
+    return window;
+  }
+};
+QUORVANE_ON_BOTH_ENGINES(RegistrationTest);
+
+TEST_P(RegistrationTest, StoresTheLedgerAndEachMonthOfItsPeriod) {
+  const auto window = Show<PaymentRegistrationWindow>();
+  EXPECT_EQ(TextOf(*window, "编辑框_缴费合计"), "127.5");
+  EXPECT_FALSE(IsEnabled(*window, "按钮_打印收据"));
+  ChoosePeriod(*window, {2024, 11, 1}, {2026, 2, 1});
+  Type(*window, "编辑框_月缴金额", "20.05");
+  EXPECT_EQ(TextOf(*window, "编辑框_缴费合计"), "320.8");
+  Type(*window, "编辑框_缴费合计", "320");
+  Type(*window, "编辑框_备注", "补缴，零头免收");
+  Snapshot(*window);
+  Click(*window, kSave);
+
+  EXPECT_THAT(
+      Stored(db::kDuesLedgers, db::kDuesLedgers.ColumnNames()),
+      ElementsAre("ZZ202601|HY1|2026-05-18 09:30:00|2024年11月|2026年2月|16|20.05|320|admin|补缴，零头免收"));
+  const QStringList months = Stored(
+      db::kDuesMonths, {"明细编号", "姓名", "年度", "半年", "季度", "缴费年月", "应缴金额", "实缴金额"});
+  ASSERT_EQ(months.size(), 16);
+  EXPECT_EQ(months[0], "ZZ202601MX01|王芳|2024年|2024年下半年|2024年第四季度|2024年11月|25.5|20.05");
+  EXPECT_EQ(months[7], "ZZ202601MX08|王芳|2025年|2025年上半年|2025年第二季度|2025年6月|25.5|20.05");
+  EXPECT_EQ(months[15], "ZZ202601MX16|王芳|2026年|2026年上半年|2026年第一季度|2026年2月|25.5|20.05");
+  EXPECT_FALSE(IsEnabled(*window, kSave));
+}
+
+TEST_P(RegistrationTest, WhatIsRefusedOrFailsLeavesNothing) {
+  const auto window = Show<PaymentRegistrationWindow>();
+  const auto refused = [&](const char* message) {
+    ui.ExpectMessage(message);
+    Click(*window, kSave);
+  };
+  ChoosePeriod(*window, {2027, 1, 1}, {2026, 3, 1});
+  refused("缴费合计值必须大于0");
+  Type(*window, "编辑框_缴费合计", "100");
+  refused("起始年月不能晚于截止年月，请重新设置起迄年月！");
+  ChoosePeriod(*window, {2026, 1, 1}, {2026, 3, 1});
+  BreakWrites(connection, db::kDuesMonths, "ROW.`缴费年月` = '2026年3月'");
+  refused("数据保存失败！");
+  MendWrites(connection, db::kDuesMonths);
+  EXPECT_THAT(Stored(db::kDuesLedgers, {"总账编号"}) + Stored(db::kDuesMonths, {"明细编号"}), IsEmpty());
+
+  Pay({2026, 3, 1}, {2026, 4, 1});
+  refused("当前设置的年月已有部分存在缴费记录，请勿重复收费！请重新设置起迄年月！");
+  Type(*window, "编辑框_月缴金额", "0");
+  Type(*window, "编辑框_缴费合计", "100");
+  refused("月缴金额必须大于0");
+  EXPECT_THAT(Stored(db::kDuesLedgers, {"总账编号"}), ElementsAre("ZZ202601"));
+  EXPECT_THAT(Stored(db::kDuesMonths, {"缴费年月"}), ElementsAre("2026年3月", "2026年4月"));
+}
+
+TEST_P(RegistrationTest, TheHistoryOrdersLedgersAsNumbersAndReprintsWithTheirCollector) {
+  ui.ExpectMessage("请先在缴费总账列表中选择一条记录！");
+  Click(*Show<MemberDuesHistoryWindow>(), "按钮_打印会费收据");
+
+  Add(db::kDuesLedgers, {{"总账编号", "ZZ202698"}, {"人员编号", "HY2"}});
+  LogInAs("陈会计", {});
+  Pay({2025, 1, 1}, {2025, 12, 1});
+  Pay({2026, 1, 1}, {2026, 1, 1});
+  Pay({2026, 2, 1}, {2026, 3, 1});
+  LogInAs("别人", {});
+  const auto history = Show<MemberDuesHistoryWindow>();
+  EXPECT_THAT(ItemsOf(*history, "列表框1"),
+              ElementsAre("ZZ202699(2025年1月-2025年12月)", "ZZ2026100(2026年1月-2026年1月)",
+                          "ZZ2026101(2026年2月-2026年3月)"));
+  EXPECT_THAT(GridRows(*history),
+              ElementsAre("1|ZZ2026101MX01|2026年2月|￥25.50|￥25.50",
+                          "2|ZZ2026101MX02|2026年3月|￥25.50|￥25.50", "合计|||￥51.00|￥51.00"));
+  Snapshot(*history);
+  ClickItem(*history, "列表框1", "ZZ2026100(2026年1月-2026年1月)");
+  ui.ExpectPrint([](const PrintOut& print) {
+    EXPECT_THAT(print.Text(), AllOf(HasText("编号：ZZ2026100"), HasText("收款人陈会计")));
+  });
+  Click(*history, "按钮_打印会费收据");
+}
+
+TEST_P(RegistrationTest, EachVoucherHoldsAYearOnItsOwnPaper) {
+  const auto window = Pay({2025, 1, 1}, {2025, 12, 1});
+  station.Receipts.ReceiptPreview = true;
+  station.Receipts.ReceiptPrintMode = 0;
+  for (const QSizeF paper : {QSizeF(80, 160), QSizeF(241, 140), QSizeF(241, 93)}) {
+    ui.ExpectPreview([&](const PrintOut& print) {
+      EXPECT_EQ(print.paper, paper);
+      EXPECT_EQ(print.pages.size(), 1);
+      EXPECT_EQ(print.Text().count("月￥25.50"), 12);
+      EXPECT_THAT(print.Text(), AllOf(HasText("医院工会收款收据"), HasText("时段：2025年1月至2025年12月"),
+                                      HasText("交款人：王芳"), HasText("时间：2026年5月18日09:30:00"),
+                                      HasText("￥306.00"), HasText("收款单位第一人民医院工会委员会")));
+    });
+    Click(*window, "按钮_打印收据");
+    ++station.Receipts.ReceiptPrintMode;
+  }
+}
+
+TEST_P(RegistrationTest, TheSettingsGiveTheA4SheetItsTextsAndStamps) {
+  const QString stamp = home.filePath("图章.png");
+  ReplaceFile(stamp, SamplePhoto("PNG"));
+  const auto basics = Show<ReceiptSettingsWindow>();
+  Type(*basics, "编辑框_票据标题", "");
+  ui.ExpectMessage("请输入票据标题和票据落款！");
+  Click(*basics, "按钮_保存");
+  Type(*basics, "编辑框_票据标题", "工会会费专用收据");
+  ui.ExpectFileDialog(stamp);
+  Click(*basics, "按钮_选择图章");
+  Snapshot(*basics);
+  ui.ExpectMessage("票据基础信息设置成功！");
+  Click(*basics, "按钮_保存");
+
+  const auto choose_mode = [&](const QStringList& clicks) {
+    const auto modes = Show<ReceiptPrintModeWindow>();
+    for (const QString& control : clicks) Click(*modes, control);
+    Snapshot(*modes, "ReceiptPrintModeWindow-" + clicks.first());
+    ui.ExpectMessage("票据打印模式设置完成！");
+    Click(*modes, "按钮_确定");
+  };
+  choose_mode({"单选框_普通A4纸模式", "选择框_存根联盖章", "选择框_收据联盖章"});
+  choose_mode({"选择框_记账联盖章", "单选框_三分空白凭证模式"});
+  EXPECT_EQ(station.SystemSettings().Get("printmode", "modevalue"), "2");
+  choose_mode({"单选框_普通A4纸模式"});
+
+  const auto window = Pay({2024, 1, 1}, {2027, 4, 1});
+  ui.ExpectPreview([](const PrintOut& print) {
+    EXPECT_EQ(print.pages.size(), 1);
+    EXPECT_EQ(print.pictures, 2);
+    for (const char* text :
+         {"工会会费专用收据", "NO：ZZ202601", "2024年1月至2027年4月会费", "壹仟零贰拾元整", "￥1,020.00"}) {
+      EXPECT_EQ(print.Text().count(text), 3) << text;
+    }
+  });
+  Click(*window, "按钮_打印收据");
+
+  QFile::remove(stamp);
+  ui.ExpectMessage("图章图片无法读取，本次打印的收据不带图章。");
+  ui.ExpectPreview();
+  Click(*window, "按钮_打印收据");
+}
+
+TEST_P(RegistrationTest, APresetRunReplacesTheLastWholeOrNotAtAll) {
+  Add(db::kDuesPresets, {{"会员编号", "旧"}});
+  station.CheckedMemberNumbers = {"HY2", "HY1"};
+  const auto window = Show<DuesPresetWindow>();
+  const auto generate = [&](const char* message) {
+    ui.ExpectMessage(message);
+    Click(*window, "按钮_批量生成会费预交");
+  };
+  ChoosePeriod(*window, {2026, 6, 1}, {2026, 1, 1});
+  Type(*window, "编辑框_缴费月数", "3");
+  generate("缴费月数必须大于0");
+  ChoosePeriod(*window, {2026, 1, 1}, {2026, 12, 1});
+  Snapshot(*window);
+  BreakWrites(connection, db::kDuesPresets, "ROW.`会员编号` = 'HY1'");
+  generate("数据保存失败！");
+  EXPECT_THAT(Stored(db::kDuesPresets, {"会员编号"}), ElementsAre("旧"));
+
+  MendWrites(connection, db::kDuesPresets);
+  generate("会费预交表生成完成。");
+  EXPECT_THAT(Stored(db::kDuesPresets, db::kDuesPresets.ColumnNames()),
+              ElementsAre("HY2|2026年1月|2026年12月|12|0|0", "HY1|2026年1月|2026年12月|12|25.5|306"));
+}
+
+}  // namespace
+}  // namespace quorvane::dues

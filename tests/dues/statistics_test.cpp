@@ -1,0 +1,143 @@
+#include "common/statistics_chart.h"
+#include "dues/dues_statistics_window.h"
+#include "dues/ledger_store.h"
+#include "dues/presets.h"
+#include "support/workbooks.h"
+#include "support/workstation_test.h"
+
+namespace quorvane::dues {
+namespace {
+
+using testing::ElementsAre;
+
+// For the second half of 2026, 王芳 has paid at once, 李强 in two parts and 赵敏 only July; 孙丽 has left.
+class DuesStatisticsTest : public WorkstationTest {
+ protected:
+  DuesStatisticsTest() {
+    AddMember("HY1", "王芳", {{"每月应缴会费", 10}});
+    AddMember("HY2", "李强", {{"每月应缴会费", 20}, {"管理人", "李干事"}, {"所属工会", "外科分会"}});
+    AddMember("HY3", "赵敏",
+              {{"每月应缴会费", 30}, {"入会时间", QDate(2016, 12, 1)}, {"月固定收入", 6000}, {"性别", "女"}});
+    AddMember("HY4", "孙丽", {{"在册状态", "转出"}});
+    Pay("HY1", {{2026, 7}, {2026, 12}}, 10, "陈会计", 5);
+    Pay("HY2", {{2026, 7}, {2026, 9}}, 20, "陈会计", 5);
+    Pay("HY2", {{2026, 10}, {2026, 12}}, 20, "周出纳", 6);
+    Pay("HY3", {{2026, 7}, {2026, 7}}, 30, "周出纳", 6);
+    Pay("HY4", {{2025, 12}, {2026, 4}}, 1, "周出纳", 7);
+    ReplacePresets(connection, {"HY1", "HY2", "HY3"}, {{2026, 7}, {2026, 12}}, 6, [](int) {});
+    Add(db::kFeePayments,
+        {{"缴费编号", "JF1"}, {"缴费会员", "HY1"}, {"缴费金额", 5}, {"缴费时间", QDate(2026, 5, 5)}});
+    Add(db::kFeePayments,
+        {{"缴费编号", "JF2"}, {"缴费会员", "HY2"}, {"缴费金额", 7}, {"缴费时间", QDate(2026, 5, 6)}});
+  }
+
+  void Pay(const QString& member, Period period, int amount, const QString& collector, int day_of_may) {
+    RegisterPayment(connection,
+                    {member, member, period, period.MonthCount(), amount, amount,
+                     amount * period.MonthCount(), QDateTime({2026, 5, day_of_may}, {23, 59, 59}), collector},
+                    clock.Today());
+  }
+
+  static void ShowTab(QWidget& window, int tab) { Find<QTabBar>(window, "高级选择夹1").setCurrentIndex(tab); }
+
+  static void SearchDay(QWidget& window, const char* button, const char* day) {
+    for (const char* box : {"编辑框_起始日期", "编辑框_终止日期"}) Type(window, box, day);
+    Click(window, button);
+  }
+
+  void ExpectPrinted(QWidget& window, const char* command, const QStringList& texts) {
+    ui.ExpectPreview([=](const PrintOut& print) {
+      for (const QString& text : texts) EXPECT_THAT(print.Text(), HasText(text));
+    });
+    Trigger(window, command);
+  }
+};
+QUORVANE_ON_BOTH_ENGINES(DuesStatisticsTest);
+
+TEST_P(DuesStatisticsTest, SumsGroupsInCalendarOrderAndNarrowsThem) {
+  const auto window = Show<DuesStatisticsWindow>();
+  EXPECT_THAT(GridColumn(*window, "缴费年月").mid(6),
+              ElementsAre("2026年9月", "2026年10月", "2026年11月", "2026年12月", ""));
+  Choose(*window, "组合框_统计角度", "季度");
+  EXPECT_THAT(GridRows(*window),
+              ElementsAre("1|2026年第一季度|3|￥3.00", "2|2026年第二季度|1|￥1.00",
+                          "3|2026年第三季度|7|￥120.00", "4|2026年第四季度|6|￥90.00", "合计|||￥214.00"));
+  EXPECT_EQ(TextOf(*window, "透明标签_汇总显示"), "当前记录共有4条");
+  Snapshot(*window);
+  ExpectPrinted(*window, "打印表单",
+                {"会费统计信息表", kUnitName, "序号季度总笔数", "32026年第三季度7￥120.00"});
+
+  Choose(*window, "组合框_统计角度", "年度");
+  Type(*window, "编辑框_关键词", "HY2");
+  ui.ExpectMessage("请输入第二个要查询的关键词！");
+  Click(*window, "按钮_查询2");
+  Type(*window, "编辑框_关键词2", "周");
+  Click(*window, "按钮_查询2");
+  EXPECT_EQ(GridRows(*window).first(), "1|2026年|3|￥60.00");
+  Click(*window, "按钮_查询");
+  EXPECT_EQ(GridRows(*window).first(), "1|2026年|6|￥120.00");
+  SearchDay(*window, "按钮_时段查询", "2026-5-7");
+  ExpectExport(ui, {"年度|总笔数|缴费合计", "2025年|1|1", "2026年|4|4"});
+  Trigger(*window, "导出数据");
+}
+
+TEST_P(DuesStatisticsTest, ShowsWhatEachMemberPaidAndWhoStillOwes) {
+  const auto window = Show<DuesStatisticsWindow>();
+  ShowTab(*window, 1);
+  Choose(*window, "组合框_统计角度", "季度");
+  EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("￥30.00", "￥60.00", "", ""));
+  Choose(*window, "组合框_统计条件", "2026年第三季度");
+  SearchDay(*window, "按钮_时段查询", "2026-5-6");
+  EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("", "", "￥30.00", ""));
+  ExpectPrinted(*window, "打印表单",
+                {"个人缴费情况统计信息表", "统计角度：季度统计条件：2026年第三季度", "HY3赵敏"});
+  ExpectPrinted(*window, "打印个人缴费统计报表",
+                {kUnitName + QString("会费收缴统计表"), "当前统计范围：2026年第三季度", "HY3赵敏"});
+
+  ShowTab(*window, 2);
+  EXPECT_EQ(GridRows(*window),
+            QStringList({"1|HY3|赵敏|赵敏|2016-12-01|10|￥6,000.00|￥30.00|2026年7月|2026年12月|6|￥180.00|",
+                         "合计||||||||||||"}));
+  Snapshot(*window);
+  ExpectPrinted(*window, "打印表单", {"未缴费明细信息表", "HY3赵敏2016-12-0110"});
+  Choose(*window, "组合框_截止月份", "11月");
+  EXPECT_EQ(TextOf(*window, "透明标签_汇总显示"), "当前记录共有0条");
+
+  ShowTab(*window, 3);
+  EXPECT_THAT(GridColumn(*window, "缴费编号"), ElementsAre("JF2", ""));
+  ExpectPrinted(*window, "打印表单", {"其他缴费明细", "李强"});
+  BreakTable(connection, db::kFeePayments);
+  Click(*window, "按钮_刷新");
+  ui.ExpectMessage("数据读取失败！");
+  Trigger(*window, "导出数据");
+}
+
+TEST_P(DuesStatisticsTest, EvenGlobalManagementSeesOnlyItsOwnMembersDues) {
+  LogInAs("李干事", {RightGlobalManagement});
+  const auto window = Show<DuesStatisticsWindow>();
+  EXPECT_EQ(GridRows(*window).last(), "合计|||￥120.00");
+  for (const auto& [tab, names] : {std::pair(1, QStringList{"李强", ""}), {2, {""}}, {3, {"李强", ""}}}) {
+    ShowTab(*window, tab);
+    EXPECT_EQ(GridColumn(*window, "姓名"), names);
+  }
+}
+
+TEST_P(DuesStatisticsTest, TheChartShowsTheListsSums) {
+  const auto window = Show<DuesStatisticsWindow>();
+  ui.ExpectWindow("PartyDuesChartWindow", [&](QDialog& charts) {
+    const auto& chart = Find<StatisticsChart>(charts, "统计图");
+    EXPECT_EQ(chart.Content().items.size(), 4);
+    Snapshot(charts, "PartyDuesChartWindow-bars");
+    Type(charts, "编辑框_关键词", "陈");
+    SearchDay(charts, "按钮_日期段和字段条件组合查询", "2026-5-5");
+    Click(charts, "单选框_饼形图");
+    EXPECT_EQ(chart.Content().items.value(0).caption, "2026年第三季度:合计为：90元");
+    ExpectExport(ui,
+                 {"", "季度|总笔数|缴费合计", "2026年第三季度|6|90", "2026年第四季度|3|30", "合计|9|120"});
+    Click(charts, "按钮_导出到EXCEL");
+  });
+  Trigger(*window, "图表分析");
+}
+
+}  // namespace
+}  // namespace quorvane::dues
