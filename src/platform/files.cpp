@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+
 #include "platform/failure.h"
 
 namespace quorvane {
@@ -20,8 +22,16 @@ void ReplaceFile(const QString& path, const QByteArray& content) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
       file.write(content) != content.size() || !file.flush() || !file.commit()) {
-    throw Failure(QString("无法写入文件 %1：%2").arg(path, file.errorString()));
+    ThrowWriteFailure(path, file);
   }
+}
+
+void ThrowWriteFailure(const QString& path, const QFileDevice& file) {
+  const int code = errno;
+  QString cause = file.error() == QFile::NoError ? qt_error_string(code) : file.errorString();
+  // Qt calls it an unknown error when the disk fills up in the middle of a write.
+  if (code == ENOSPC) cause = "磁盘空间不足。";
+  throw Failure(QString("无法写入文件 %1：%2").arg(path, cause));
 }
 
 }  // namespace quorvane

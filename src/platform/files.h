@@ -4,11 +4,16 @@
 #include <QByteArray>
 #include <QString>
 
+class QFileDevice;
+
 namespace quorvane {
 
 QByteArray ReadFile(const QString& path);
 
 // The file gets all of `content` or stays as it was. Only its owner can read it.
 void ReplaceFile(const QString& path, const QByteArray& content);
+
+// To be called straight after the operation on `file` that has failed.
+[[noreturn]] void ThrowWriteFailure(const QString& path, const QFileDevice& file);
 
 }  // namespace quorvane

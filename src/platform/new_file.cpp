@@ -4,7 +4,7 @@
 
 #include <QDir>
 
-#include "platform/failure.h"
+#include "platform/files.h"
 
 namespace quorvane {
 
@@ -21,9 +21,7 @@ void NewFile::Publish() {
 }
 
 void NewFile::Require(bool done) const {
-  if (done) return;
-  const QString cause = file_.error() == QFile::NoError ? qt_error_string() : file_.errorString();
-  throw Failure(QString("无法写入文件 %1：%2").arg(path_, cause));
+  if (!done) ThrowWriteFailure(path_, file_);
 }
 
 }  // namespace quorvane

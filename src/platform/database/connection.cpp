@@ -78,10 +78,11 @@ void Connection::CreateTable(const Table& table) {
 
 void Connection::ThrowEngineError(const QString& code, const QString& text) const {
   if (SqlDialect().IsDuplicateKey(code)) throw DuplicateKey(text);
+  if (!IsOpen()) throw ConnectionLost("与数据库服务器的连接已中断。\n" + text);
   throw Failure(text);
 }
 
-Transaction::Transaction(Connection& connection, Mode mode) : connection_(connection) {
+Transaction::Transaction(Connection& connection, Mode mode) : connection_(connection), mode_(mode) {
   const Dialect& dialect = connection.SqlDialect();
   if (connection.InTransaction()) {
     savepoint_ = Sql(QString("SAVEPOINT level%1").arg(connection.depth_));
@@ -114,7 +115,16 @@ void Transaction::Lock(const Table& table) {
 }
 
 void Transaction::Commit() {
-  connection_.Execute(savepoint_.IsEmpty() ? Sql("COMMIT") : "RELEASE " + savepoint_);
+  try {
+    connection_.Execute(savepoint_.IsEmpty() ? Sql("COMMIT") : "RELEASE " + savepoint_);
+  } catch (const ConnectionLost& lost) {
+    if (!savepoint_.IsEmpty() || mode_ == Mode::kSnapshot) throw;
+    // Only the answer may have been lost, and a user who simply saves again would book the money twice.
+    throw Failure(
+        "连接中断，无法确定本次修改是否已经生效。请在连接恢复后先查看记录，确认没有生效再重做，以免重复登记"
+        "。",
+        lost.Cause());
+  }
   --connection_.depth_;
   open_ = false;
 }

@@ -16,6 +16,12 @@ class DuplicateKey : public Failure {
   using Failure::Failure;
 };
 
+// The server went away before it had answered.
+class ConnectionLost : public Failure {
+ public:
+  using Failure::Failure;
+};
+
 // Every operation throws a Failure when it cannot be done.
 class Connection {
  public:
@@ -28,6 +34,7 @@ class Connection {
   virtual ~Connection() = default;
 
   virtual const Dialect& SqlDialect() const = 0;
+  virtual bool IsOpen() const = 0;
 
   // Gives the number of rows changed.
   qint64 Execute(const Sql& statement);
@@ -82,6 +89,7 @@ class Transaction {
 
  private:
   Connection& connection_;
+  const Mode mode_;
   Sql savepoint_;
   bool open_ = true;
 };

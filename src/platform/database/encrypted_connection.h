@@ -16,7 +16,7 @@ class EncryptedConnection : public Connection {
   // Throws a Failure, and stays closed, when the password is empty or wrong or any page is damaged.
   void Open(const QString& path, const QString& password, WhenMissing when_missing = WhenMissing::kFail);
   void Close() { handle_.reset(); }
-  bool IsOpen() const { return handle_ != nullptr; }
+  bool IsOpen() const override { return handle_ != nullptr; }
 
   const Dialect& SqlDialect() const override { return Dialect::Sqlite(); }
 

@@ -34,7 +34,7 @@ class SqlConnection : public Connection {
   // statement under way fails, and the next one outside a transaction connects again.
   void OpenServer(const ServerLogin& login, const QString& database);
   void Close();
-  bool IsOpen() const { return database_.isOpen(); }
+  bool IsOpen() const override { return database_.isOpen(); }
 
   const Dialect& SqlDialect() const override { return *dialect_; }
 

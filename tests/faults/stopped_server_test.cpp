@@ -1,0 +1,73 @@
+#include "db/set_up.h"
+#include "platform/guard.h"
+#include "processes.h"
+#include "support/workstation_test.h"
+
+namespace quorvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class StoppedServerTest : public NewWorkstationTest {
+ protected:
+  StoppedServerTest() {
+    station.Folder.Prepare(":/assets");
+    station.Settings = server.Settings();
+    station.ConnectDatabase();
+    db::SetUp(connection, {"", kUnitName});
+    connection.Execute(Insert(db::kMembers, {{"会员编号", "HY1"}, {"姓名", "王芳"}}));
+    connection.Execute(
+        "CREATE FUNCTION hold() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN PERFORM pg_sleep(3600); END'");
+  }
+
+  // The server holds the save up where its trigger fires, and is stopped there.
+  Outcome StopDuringSave(WorkstationProcess& desk, const char* firing) {
+    connection.Execute("CREATE CONSTRAINT TRIGGER hold AFTER INSERT ON `收费明细表` " + Sql(firing) +
+                       " FOR EACH ROW EXECUTE FUNCTION hold()");
+    desk.BeginSave();
+    AwaitSessions(station.Settings, 1, "wait_event = 'PgSleep'");
+    server.Stop();
+    return desk.EndSave();
+  }
+
+  void StartAgain() {
+    server.Start();
+    station.ConnectDatabase();
+    connection.Execute("DROP TRIGGER hold ON `收费明细表`");
+  }
+
+  QStringList Ledgers() {
+    return RowTexts(connection.Read(Select(db::kDuesLedgers).Columns({"总账编号", "合计金额", "备注"})));
+  }
+
+  ServerProcess server;
+};
+INSTANTIATE_TEST_SUITE_P(, StoppedServerTest, testing::Values(Engine::kPostgres),
+                         testing::PrintToStringParamName());
+
+TEST_P(StoppedServerTest, TheUserIsToldAndSavesTheSameInputWhenItIsBack) {
+  WorkstationProcess desk(station);
+  desk.Prepare({"dues", "HY1", "2", "5", "现金"});
+  const Outcome during_write = StopDuringSave(desk, "NOT DEFERRABLE");
+  const Outcome while_away = desk.Save();
+  StartAgain();
+  const Outcome during_commit = StopDuringSave(desk, "INITIALLY DEFERRED");
+  StartAgain();
+
+  for (const Outcome& outcome : {during_write, while_away, during_commit}) {
+    EXPECT_FALSE(outcome.done);
+    EXPECT_THAT(outcome.detail, HasText("服务器"));
+  }
+  EXPECT_EQ(during_write.message, kSaveFailed);
+  EXPECT_EQ(while_away.message, kSaveFailed);
+  EXPECT_THAT(during_commit.message, HasText("无法确定本次修改是否已经生效"));
+  EXPECT_THAT(Ledgers(), IsEmpty());
+
+  EXPECT_TRUE(desk.Save().done);
+  EXPECT_THAT(Ledgers(), ElementsAre("ZZ202601|100|现金"));
+  EXPECT_EQ(connection.ReadValue(Select(db::kDuesMonths).Count()).Integer(), 4);
+}
+
+}  // namespace
+}  // namespace quorvane
