@@ -279,6 +279,12 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
   if (current.row() != previous.row() && CurrentRow() >= 0) Q_EMIT RowChosen(current.row());
 }
 
+void Grid::focusInEvent(QFocusEvent* event) {
+  // A view without a cursor would put it on the first row, which chooses that row without highlighting it.
+  if (currentIndex().isValid()) return QTableView::focusInEvent(event);
+  QAbstractScrollArea::focusInEvent(event);
+}
+
 void Grid::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Space || model_->TickColumn() < 0) return QTableView::keyPressEvent(event);
   CellDelegate::Toggle(*model_, currentIndex().siblingAtColumn(model_->TickColumn()));

@@ -94,6 +94,7 @@ OrganisationPicker::OrganisationPicker(Window& window, Form& form, const QString
 }
 
 void OrganisationPicker::Close() {
+  if (IsOpen()) button_->setFocus();
   tree_->hide();
   button_->setText("选择");
 }

@@ -3,6 +3,22 @@
 #include <QKeyEvent>
 
 namespace quorvane {
+namespace {
+
+// Enter presses the button that has the focus, and not the window's default button in its place.
+class PushButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+      return QPushButton::keyPressEvent(event);
+    if (!event->isAutoRepeat()) click();
+  }
+};
+
+}  // namespace
 
 Window::Window(Workstation& workstation, QWidget* parent, const QString& name, const QString& caption)
     : QDialog(parent), workstation_(workstation) {
@@ -13,7 +29,7 @@ Window::Window(Workstation& workstation, QWidget* parent, const QString& name, c
 
 QPushButton* Window::Button(const QString& name, const QString& caption, Action handler,
                             const QString& failure_text) {
-  auto* button = Named(name, new QPushButton(caption));
+  QPushButton* button = Named(name, new PushButton(caption));
   // Enter in a box must not press whichever button happens to come first.
   button->setAutoDefault(false);
   if (handler) {

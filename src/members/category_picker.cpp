@@ -22,6 +22,7 @@ CategoryPicker::CategoryPicker(Window& window, Form& form)
   setAutoFillBackground(true);
   setLayout(Down(
       {list_, Across({Stretch(), window.Button("按钮_确定选择", "确定选择", [this] { TakeTicked(); })})}));
+  setFocusProxy(list_);
   hide();
   button_->setFixedWidth(52);
   form.AddBeside(kColumn, button_);
@@ -33,6 +34,7 @@ void CategoryPicker::Toggle() {
   if (isHidden()) {
     DropUnder(*form_.Control(kColumn), *this);
   } else {
+    button_->setFocus();
     hide();
   }
   button_->setText(isHidden() ? "选择" : "关闭");

@@ -134,7 +134,7 @@ void MemberManagementWindow::LoadMemberTabs() {
   }
 }
 
-MemberListQuery MemberManagementWindow::ComposeQuery() const {
+MemberListQuery MemberManagementWindow::ComposeQuery() {
   MemberListQuery query;
   if (const auto organisation = tree_->Current(); organisation && organisation->id != 0) {
     query.organisation = organisation->path_text;

@@ -34,7 +34,7 @@ class MemberManagementWindow : public Window {
 
   bool TabsAreIdentities() const;
   void LoadMemberTabs();
-  MemberListQuery ComposeQuery() const;
+  MemberListQuery ComposeQuery();
   void QueryMemberList();
   void ShowCurrentMember();
   void ShowTickCount();

@@ -90,15 +90,16 @@ void MemberSearchPanel::ToggleMoreConditions() {
   conditions_[2].group->setVisible(open);
 }
 
-void MemberSearchPanel::AddTo(MemberListQuery& query) const {
+void MemberSearchPanel::AddTo(MemberListQuery& query) {
   for (qsizetype index = 0; index < keywords_.size(); ++index) {
     const ConditionBox& box = conditions_[index];
     query.keywords << KeywordCondition{box.field->currentText(), box.comparison->currentText() == "等于",
                                        keywords_[index]};
   }
   if (by_dates_) {
-    RequireDates();
-    query.dates = {date_field_->currentText(), start_->Date("起始日期"), end_->Date("截止日期")};
+    // A date spoilt since the search is reported, but the list must still follow its tab and its data.
+    window_.Run([this] { TakeDates(); });
+    query.dates = {date_field_->currentText(), days_.first, days_.second};
   }
   query.sort_column = sort_field_->currentText();
   query.direction = sort_direction_->currentText() == "倒序" ? Direction::kDescending : Direction::kAscending;
@@ -125,13 +126,13 @@ void MemberSearchPanel::RunThreeConditionQuery() {
 }
 
 void MemberSearchPanel::RunDateRangeQuery() {
-  RequireDates();
+  TakeDates();
   Start(0, true);
 }
 
 void MemberSearchPanel::RunKeywordDateQuery() {
   RefuseIf(conditions_[0].keyword->text().isEmpty(), kKeywordMissing);
-  RequireDates();
+  TakeDates();
   Start(1, true);
 }
 
@@ -139,8 +140,10 @@ void MemberSearchPanel::RequireDifferent(int first, int second, const QString& m
   RefuseIf(conditions_[first].field->currentText() == conditions_[second].field->currentText(), message);
 }
 
-void MemberSearchPanel::RequireDates() const {
-  RefuseIf(!start_->Date("起始日期").isValid() || !end_->Date("截止日期").isValid(), kDatesMissing);
+void MemberSearchPanel::TakeDates() {
+  const std::pair days{start_->Date("起始日期"), end_->Date("截止日期")};
+  RefuseIf(!days.first.isValid() || !days.second.isValid(), kDatesMissing);
+  days_ = days;
 }
 
 void MemberSearchPanel::Start(int keyword_count, bool by_dates) {

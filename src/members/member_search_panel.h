@@ -16,7 +16,7 @@ class MemberSearchPanel {
   QWidget* Widget() const { return widget_; }
 
   // Keywords are those of the last search button; fields, operators and dates are those that show now.
-  void AddTo(MemberListQuery& query) const;
+  void AddTo(MemberListQuery& query);
 
  private:
   struct ConditionBox {
@@ -39,7 +39,7 @@ class MemberSearchPanel {
   void RunDateRangeQuery();
   void RunKeywordDateQuery();
   void RequireDifferent(int first, int second, const QString& message) const;
-  void RequireDates() const;
+  void TakeDates();
   void Start(int keyword_count, bool by_dates);
 
   Window& window_;
@@ -55,6 +55,8 @@ class MemberSearchPanel {
 
   QStringList keywords_;
   bool by_dates_ = false;
+  // The last sound range that the boxes held.
+  std::pair<QDate, QDate> days_;
 };
 
 }  // namespace quorvane::members

@@ -54,6 +54,9 @@ PersonDetailsWindow::PersonDetailsWindow(Workstation& workstation, QWidget* pare
       {1240, 0});
 
   form.SetText("会员编号", workstation.CurrentMemberNumber);
+  for (const QString& column : form.Columns()) {
+    if (IsNumeric(db::kMembers.Get(column).type)) form.SetText(column, "0");
+  }
   if (const auto member = db::FindMember(Db(), workstation.CurrentMemberNumber, form.Columns() << "照片")) {
     ShowPersonDetails(*member, form, *photo);
   }

@@ -81,6 +81,9 @@ TEST_P(ImportTest, NewMembersGetConsecutiveFreeNumbersAndRefusedRowsAreListed) {
                           {"学生名>姓名", "生日>出生日期", "电话>联系电话", "状态>在册状态"}, 2);
   EXPECT_FALSE(ItemsOf(*window, "列表框_可接收字段").contains("会员编号"));
   Type(*window, "编辑框_列名行号", "1");
+  // The list may have a message to show, which nobody could answer while the import is busy.
+  QObject::connect(&station, &Workstation::RefreshMemberList,
+                   [] { EXPECT_EQ(QApplication::overrideCursor(), nullptr); });
   ExpectRefusal(*window, "导入结束，以下 1 行未能导入：\n第 5 行：出生日期的值“不详”不是有效的日期");
   Snapshot(*window);
   EXPECT_THAT(Added({"会员编号", "姓名", "出生日期", "联系电话", "在册状态"}).mid(1),

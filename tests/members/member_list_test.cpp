@@ -74,6 +74,18 @@ TEST_P(MemberListTest, SearchesStayInForceUntilRefreshed) {
   EXPECT_THAT(Names(*window), ElementsAre("王芳", "陈国强"));
 }
 
+TEST_P(MemberListTest, ADateSpoiltAfterTheSearchDoesNotFreezeTheList) {
+  const auto window = Show<MemberManagementWindow>();
+  Type(*window, "编辑框_起始日期", "1900-1-1");
+  Type(*window, "编辑框_终止日期", "2000-1-1");
+  Click(*window, "按钮_时段查询");
+  EXPECT_THAT(Names(*window), ElementsAre("王芳", "阿依古丽"));
+  Type(*window, "编辑框_终止日期", "");
+  ui.ExpectMessage("请选择好起始日期、截止日期！");
+  ChooseTab(*window, 1);
+  EXPECT_THAT(Names(*window), ElementsAre("王芳"));
+}
+
 TEST_P(MemberListTest, IncompleteSearchesAreRefused) {
   const auto window = Show<MemberManagementWindow>();
   const auto refused = [&](const char* button, const char* message) {
@@ -126,6 +138,9 @@ TEST_P(MemberListTest, ThePanelShowsTheChosenMembersLatestDues) {
 
   QTest::mouseClick(Find<Grid>(*window, kMainGrid).horizontalHeader()->viewport(), Qt::LeftButton, {},
                     {90, 8});
+  // As when a message box closes.
+  QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(&Find(*window, kMainGrid), &back);
   EXPECT_EQ(station.CurrentMemberNumber, "");
   EXPECT_EQ(TextOf(*window, "编辑框_电话"), "");
 }

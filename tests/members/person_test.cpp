@@ -1,4 +1,4 @@
-#include <QListWidget>
+#include <QTest>
 
 #include "members/family_status_window.h"
 #include "members/person_edit_window.h"
@@ -51,6 +51,7 @@ TEST_P(PersonTest, AddsMembersOneAfterTheOther) {
   Click(*window, "按钮_选择组织");
   Snapshot(*window, "PersonEditWindow-tree");
   ClickItem(*window, "树型框1", "心内科");
+  EXPECT_EQ(window->focusWidget()->objectName(), "按钮_选择组织");
   AddPhoto(*window, "不是图片", "所选文件不是图片，请选择 JPG、BMP 或 PNG 格式的照片！");
   AddPhoto(*window, SamplePhoto("PNG"));
   AddMember("HY2026050001", "抢先一步");
@@ -98,10 +99,12 @@ TEST_P(PersonTest, AnUpdateWritesOnlyWhatTheUserChanged) {
   connection.Execute(Update(db::kMembers, {{"籍贯", "别处改的"}, {"照片", SamplePhoto("BMP")}}, her));
   Type(*window, "编辑框_移动电话", "139");
   Click(*window, "按钮_选择会员类别");
-  Find<QListWidget>(*window, "选择列表框_会员类别").item(0)->setCheckState(Qt::Checked);
+  QTest::keyClick(window->focusWidget(), Qt::Key_Home);
+  QTest::keyClick(window->focusWidget(), Qt::Key_Space);
   Snapshot(*window);
   Click(*window, "按钮_确定选择");
-  Click(*window, "按钮_保存");
+  EXPECT_EQ(window->focusWidget()->objectName(), "按钮_选择会员类别");
+  PressEnter(*window, "按钮_保存");
   EXPECT_EQ(StoredOf("HY1", {"籍贯", "移动电话", "会员类别"}), "别处改的|139|普通会员\\劳动模范\\旧类别");
   EXPECT_EQ(PhotoOf("HY1"), SamplePhoto("BMP"));
 }

@@ -97,13 +97,14 @@ void ExcelMemberImportWindow::ImportMembersFromExcel() {
 }
 
 QStringList ExcelMemberImportWindow::RunMemberImport() {
-  Busy busy;
   mark_->show();
-  // Also after a failure, as the rows before it are stored.
+  // Also after a failure, as the rows before it are stored. It outlives `busy`, as the list may show a
+  // message.
   const auto finish = qScopeGuard([this] {
     mark_->hide();
     Q_EMIT Station().RefreshMemberList();
   });
+  Busy busy;
   const Sheet sheet = ReadSheet(busy);
   const SheetRange range = MemberSheetRange(import_header_row_);
   const ImportPlan plan = MemberImportPlan(
