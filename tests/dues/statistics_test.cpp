@@ -85,10 +85,10 @@ TEST_P(DuesStatisticsTest, ShowsWhatEachMemberPaidAndWhoStillOwes) {
   const auto window = Show<DuesStatisticsWindow>();
   ShowTab(*window, 1);
   Choose(*window, "组合框_统计角度", "季度");
-  EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("￥30.00", "￥60.00", "", ""));
+  EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("￥30.00", "￥60.00", "", "￥90.00"));
   Choose(*window, "组合框_统计条件", "2026年第三季度");
   SearchDay(*window, "按钮_时段查询", "2026-5-6");
-  EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("", "", "￥30.00", ""));
+  EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("", "", "￥30.00", "￥30.00"));
   ExpectPrinted(*window, "打印表单",
                 {"个人缴费情况统计信息表", "统计角度：季度统计条件：2026年第三季度", "HY3赵敏"});
   ExpectPrinted(*window, "打印个人缴费统计报表",
@@ -96,8 +96,8 @@ TEST_P(DuesStatisticsTest, ShowsWhatEachMemberPaidAndWhoStillOwes) {
 
   ShowTab(*window, 2);
   EXPECT_EQ(GridRows(*window),
-            QStringList({"1|HY3|赵敏|赵敏|2016-12-01|10|￥6,000.00|￥30.00|2026年7月|2026年12月|6|￥180.00|",
-                         "合计||||||||||||"}));
+            QStringList({"1|HY3|赵敏|2016-12-01|10|￥6,000.00|￥30.00|2026年7月|2026年12月|6|￥180.00|",
+                         "合计||||||||||￥180.00|"}));
   Snapshot(*window);
   ExpectPrinted(*window, "打印表单", {"未缴费明细信息表", "HY3赵敏2016-12-0110"});
   Choose(*window, "组合框_截止月份", "11月");
