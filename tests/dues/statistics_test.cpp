@@ -89,6 +89,7 @@ TEST_P(DuesStatisticsTest, ShowsWhatEachMemberPaidAndWhoStillOwes) {
   Choose(*window, "组合框_统计条件", "2026年第三季度");
   SearchDay(*window, "按钮_时段查询", "2026-5-6");
   EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("", "", "￥30.00", "￥30.00"));
+  Snapshot(*window, "DuesStatisticsWindow-personal");
   ExpectPrinted(*window, "打印表单",
                 {"个人缴费情况统计信息表", "统计角度：季度统计条件：2026年第三季度", "HY3赵敏"});
   ExpectPrinted(*window, "打印个人缴费统计报表",
@@ -105,6 +106,7 @@ TEST_P(DuesStatisticsTest, ShowsWhatEachMemberPaidAndWhoStillOwes) {
 
   ShowTab(*window, 3);
   EXPECT_THAT(GridColumn(*window, "缴费编号"), ElementsAre("JF2", ""));
+  Snapshot(*window, "DuesStatisticsWindow-other-fees");
   ExpectPrinted(*window, "打印表单", {"其他缴费明细", "李强"});
   BreakTable(connection, db::kFeePayments);
   Click(*window, "按钮_刷新");
@@ -135,6 +137,8 @@ TEST_P(DuesStatisticsTest, TheChartShowsTheListsSums) {
     ExpectExport(ui,
                  {"", "季度|总笔数|缴费合计", "2026年第三季度|6|90", "2026年第四季度|3|30", "合计|9|120"});
     Click(charts, "按钮_导出到EXCEL");
+    Click(charts, "单选框_曲线图");
+    Snapshot(charts, "PartyDuesChartWindow-lines");
   });
   Trigger(*window, "图表分析");
 }

@@ -64,7 +64,10 @@ QList<QStringList> PrintOut::TextsUnderPictures() const {
 
 PrintOut PrintOut::Of(const PagedDocument& document) {
   const QTemporaryDir folder;
-  const QString kept = SnapshotPath("print-" + document.Title());
+  QString kept = SnapshotPath("print-" + document.Title());
+  // A test that prints one document in several forms keeps each of them.
+  for (int copy = 2; !kept.isEmpty() && QFile::exists(kept + ".pdf"); ++copy)
+    kept = SnapshotPath(QString("print-%1-%2").arg(document.Title()).arg(copy));
   const QString path = kept.isEmpty() ? folder.filePath("print.pdf") : kept + ".pdf";
   SavePdf(document, path);
   QStringList pages = OutputOf("pdftotext", {"-layout", path, "-"}).split(u'\f');
