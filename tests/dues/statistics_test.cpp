@@ -63,6 +63,9 @@ TEST_P(DuesStatisticsTest, SumsGroupsInCalendarOrderAndNarrowsThem) {
               ElementsAre("1|2026年第一季度|3|￥3.00", "2|2026年第二季度|1|￥1.00",
                           "3|2026年第三季度|7|￥120.00", "4|2026年第四季度|6|￥90.00", "合计|||￥214.00"));
   EXPECT_EQ(TextOf(*window, "透明标签_汇总显示"), "当前记录共有4条");
+  // No list here has ticks, and the members' form belongs to the members' tab.
+  EXPECT_FALSE(IsEnabled(*window, "按钮_执行全选") || IsEnabled(*window, "按钮_清除全选"));
+  EXPECT_THROW(Trigger(*window, "打印个人缴费统计报表"), Failure);
   Snapshot(*window);
   ExpectPrinted(*window, "打印表单",
                 {"会费统计信息表", kUnitName, "序号季度总笔数", "32026年第三季度7￥120.00"});
