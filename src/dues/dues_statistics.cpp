@@ -110,7 +110,7 @@ Result DuesByMember(Connection& connection, const DuesRequest& request) {
 Result UnpaidPresets(Connection& connection, const DuesRequest& request, QDate today) {
   Select owing(kDuesPresets);
   owing.Join(kMembers, kMembers["会员编号"] + " = " + kDuesPresets["会员编号"])
-      .Columns(kMembers, {"会员编号", "姓名", "姓名", "入会时间"});
+      .Columns(kMembers, {"会员编号", "姓名", "入会时间"});
   WithBlank(owing, {"会龄", FieldType::kInteger})
       .Columns(kMembers, {"月固定收入"})
       .ColumnAs(kMembers, "每月应缴会费", "月缴标准")

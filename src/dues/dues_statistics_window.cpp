@@ -173,7 +173,7 @@ void DuesStatisticsWindow::QueryDuesStatistics() {
   }
   shown_ = request;
   const bool read = grid_->Load([this] { return Tabs()[tabs_->currentIndex()].read(Station(), shown_); },
-                                {.totals = {"缴费合计", "缴费金额"}});
+                                {.totals = {"缴费合计", "缴费总计", "应缴会费", "缴费金额"}});
   count_->setText(read ? QString("当前记录共有%1条").arg(grid_->RowCount()) : QString());
 }
 

@@ -71,8 +71,10 @@ void FeePaymentEditWindow::LoadPaymentRecord(const QString& number) {
   }
   form_.Set("缴费时间", payment["缴费时间"].Date());
   time_of_day_ = payment["缴费时间"].DateTime().time();
-  form_.Combo("缴费项目")
-      ->setCurrentIndex(static_cast<int>(items_.Texts().indexOf(payment["缴费项目"].Text())));
+  const auto item = static_cast<int>(items_.Texts().indexOf(payment["缴费项目"].Text()));
+  form_.Combo("缴费项目")->setCurrentIndex(item);
+  // The stored standard stays, but the period is the item's own and is stored nowhere else.
+  if (item >= 0) form_.Set("缴费周期", items_[item]["缴费周期"]);
 }
 
 void FeePaymentEditWindow::PickFeeItem() {

@@ -64,6 +64,7 @@ TEST_P(FeesTest, APaymentIsEnteredOnceThenChangedPrintedAndDeleted) {
 
   clock.now = clock.now.addSecs(4000);
   ui.ExpectWindow("FeePaymentEditWindow", [](QDialog& editor) {
+    EXPECT_EQ(TextOf(editor, "编辑框_缴费周期"), "季度");
     Type(editor, "编辑框_截止周期", "第四季度");
     Snapshot(editor, "FeePaymentEditWindow-editing");
     Click(editor, "按钮_保存");

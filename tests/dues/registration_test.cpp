@@ -1,3 +1,6 @@
+#include <QBuffer>
+#include <QPainter>
+
 #include "dues/dues_preset_window.h"
 #include "dues/member_dues_history_window.h"
 #include "dues/payment_registration_window.h"
@@ -14,6 +17,25 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr char kSave[] = "按钮_保存缴费记录";
+
+// A round red stamp on a clear ground, as a union scans its own.
+QByteArray StampPicture() {
+  QImage stamp(300, 300, QImage::Format_ARGB32);
+  stamp.fill(Qt::transparent);
+  QPainter painter(&stamp);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(200, 20, 30), 12));
+  painter.drawEllipse(QRectF(10, 10, 280, 280));
+  painter.setFont(QFont("WenQuanYi Micro Hei", 30, QFont::Bold));
+  painter.drawText(QRectF(0, 170, 300, 60), Qt::AlignCenter, "财务专用章");
+  painter.drawText(QRectF(0, 70, 300, 90), Qt::AlignCenter, "★");
+  painter.end();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  stamp.save(&buffer, "PNG");
+  return bytes;
+}
 
 void ChoosePeriod(QWidget& window, QDate first, QDate last) {
   for (const auto& [end, month] : {std::pair(QString("起始"), first), {"截止", last}}) {
@@ -134,7 +156,7 @@ TEST_P(RegistrationTest, EachVoucherHoldsAYearOnItsOwnPaper) {
 
 TEST_P(RegistrationTest, TheSettingsGiveTheA4SheetItsTextsAndStamps) {
   const QString stamp = home.filePath("图章.png");
-  ReplaceFile(stamp, SamplePhoto("PNG"));
+  ReplaceFile(stamp, StampPicture());
   const auto basics = Show<ReceiptSettingsWindow>();
   Type(*basics, "编辑框_票据标题", "");
   ui.ExpectMessage("请输入票据标题和票据落款！");
@@ -162,6 +184,10 @@ TEST_P(RegistrationTest, TheSettingsGiveTheA4SheetItsTextsAndStamps) {
   ui.ExpectPreview([](const PrintOut& print) {
     EXPECT_EQ(print.pages.size(), 1);
     EXPECT_EQ(print.pictures, 2);
+    // A stamp covers the unit's name, never a figure of the amount.
+    for (const QStringList& texts : print.TextsUnderPictures()) {
+      for (const QString& text : texts) EXPECT_THAT(text, HasText("收款单位"));
+    }
     for (const char* text :
          {"工会会费专用收据", "NO：ZZ202601", "2024年1月至2027年4月会费", "壹仟零贰拾元整", "￥1,020.00"}) {
       EXPECT_EQ(print.Text().count(text), 3) << text;

@@ -63,6 +63,9 @@ TEST_P(DuesStatisticsTest, SumsGroupsInCalendarOrderAndNarrowsThem) {
               ElementsAre("1|2026年第一季度|3|￥3.00", "2|2026年第二季度|1|￥1.00",
                           "3|2026年第三季度|7|￥120.00", "4|2026年第四季度|6|￥90.00", "合计|||￥214.00"));
   EXPECT_EQ(TextOf(*window, "透明标签_汇总显示"), "当前记录共有4条");
+  // No list here has ticks, and the members' form belongs to the members' tab.
+  EXPECT_FALSE(IsEnabled(*window, "按钮_执行全选") || IsEnabled(*window, "按钮_清除全选"));
+  EXPECT_THROW(Trigger(*window, "打印个人缴费统计报表"), Failure);
   Snapshot(*window);
   ExpectPrinted(*window, "打印表单",
                 {"会费统计信息表", kUnitName, "序号季度总笔数", "32026年第三季度7￥120.00"});
@@ -85,10 +88,11 @@ TEST_P(DuesStatisticsTest, ShowsWhatEachMemberPaidAndWhoStillOwes) {
   const auto window = Show<DuesStatisticsWindow>();
   ShowTab(*window, 1);
   Choose(*window, "组合框_统计角度", "季度");
-  EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("￥30.00", "￥60.00", "", ""));
+  EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("￥30.00", "￥60.00", "", "￥90.00"));
   Choose(*window, "组合框_统计条件", "2026年第三季度");
   SearchDay(*window, "按钮_时段查询", "2026-5-6");
-  EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("", "", "￥30.00", ""));
+  EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("", "", "￥30.00", "￥30.00"));
+  Snapshot(*window, "DuesStatisticsWindow-personal");
   ExpectPrinted(*window, "打印表单",
                 {"个人缴费情况统计信息表", "统计角度：季度统计条件：2026年第三季度", "HY3赵敏"});
   ExpectPrinted(*window, "打印个人缴费统计报表",
@@ -96,8 +100,8 @@ TEST_P(DuesStatisticsTest, ShowsWhatEachMemberPaidAndWhoStillOwes) {
 
   ShowTab(*window, 2);
   EXPECT_EQ(GridRows(*window),
-            QStringList({"1|HY3|赵敏|赵敏|2016-12-01|10|￥6,000.00|￥30.00|2026年7月|2026年12月|6|￥180.00|",
-                         "合计||||||||||||"}));
+            QStringList({"1|HY3|赵敏|2016-12-01|10|￥6,000.00|￥30.00|2026年7月|2026年12月|6|￥180.00|",
+                         "合计||||||||||￥180.00|"}));
   Snapshot(*window);
   ExpectPrinted(*window, "打印表单", {"未缴费明细信息表", "HY3赵敏2016-12-0110"});
   Choose(*window, "组合框_截止月份", "11月");
@@ -105,6 +109,7 @@ TEST_P(DuesStatisticsTest, ShowsWhatEachMemberPaidAndWhoStillOwes) {
 
   ShowTab(*window, 3);
   EXPECT_THAT(GridColumn(*window, "缴费编号"), ElementsAre("JF2", ""));
+  Snapshot(*window, "DuesStatisticsWindow-other-fees");
   ExpectPrinted(*window, "打印表单", {"其他缴费明细", "李强"});
   BreakTable(connection, db::kFeePayments);
   Click(*window, "按钮_刷新");
@@ -135,6 +140,8 @@ TEST_P(DuesStatisticsTest, TheChartShowsTheListsSums) {
     ExpectExport(ui,
                  {"", "季度|总笔数|缴费合计", "2026年第三季度|6|90", "2026年第四季度|3|30", "合计|9|120"});
     Click(charts, "按钮_导出到EXCEL");
+    Click(charts, "单选框_曲线图");
+    Snapshot(charts, "PartyDuesChartWindow-lines");
   });
   Trigger(*window, "图表分析");
 }

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include "support/printers.h"
 
@@ -25,17 +26,59 @@ QString OutputOf(const QString& program, const QStringList& arguments) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// Reads the lines of text and the pictures with their places, as the PDF's own converter to XML finds them.
+void ReadPlaces(const QString& pdf, const QString& scratch, PrintOut& print) {
+  QXmlStreamReader xml(OutputOf("pdftohtml", {"-xml", "-stdout", "-q", pdf, scratch}));
+  int page = 0;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const QXmlStreamAttributes at = xml.attributes();
+    const auto place = [&] {
+      return QRectF(at.value("left").toDouble(), at.value("top").toDouble(), at.value("width").toDouble(),
+                    at.value("height").toDouble());
+    };
+    if (xml.name() == u"page") {
+      page = at.value("number").toInt() - 1;
+    } else if (xml.name() == u"image") {
+      print.placed_pictures.append({page, place(), {}});
+    } else if (xml.name() == u"text") {
+      const QRectF line = place();
+      print.placed_texts.append({page, line, xml.readElementText(QXmlStreamReader::IncludeChildElements)});
+    }
+  }
+}
+
 }  // namespace
+
+QList<QStringList> PrintOut::TextsUnderPictures() const {
+  QList<QStringList> under;
+  for (const Placed& picture : placed_pictures) {
+    QStringList texts;
+    for (const Placed& text : placed_texts) {
+      if (text.page == picture.page && text.place.intersects(picture.place)) texts << text.text;
+    }
+    under << texts;
+  }
+  return under;
+}
 
 PrintOut PrintOut::Of(const PagedDocument& document) {
   const QTemporaryDir folder;
-  const QString kept = SnapshotPath("print-" + document.Title());
+  QString kept = SnapshotPath("print-" + document.Title());
+  // A test that prints one document in several forms keeps each of them.
+  for (int copy = 2; !kept.isEmpty() && QFile::exists(kept + ".pdf"); ++copy)
+    kept = SnapshotPath(QString("print-%1-%2").arg(document.Title()).arg(copy));
   const QString path = kept.isEmpty() ? folder.filePath("print.pdf") : kept + ".pdf";
   SavePdf(document, path);
   QStringList pages = OutputOf("pdftotext", {"-layout", path, "-"}).split(u'\f');
   pages.removeLast();
-  return {document.Title(), document.PaperSize(), pages,
-          static_cast<int>(OutputOf("pdfimages", {"-list", path}).count(" image "))};
+  PrintOut print{document.Title(), document.PaperSize(), pages,
+                 // A picture with a clear ground also lists its mask.
+                 static_cast<int>(OutputOf("pdfimages", {"-list", path})
+                                      .count(QRegularExpression(R"(^\s*\d+\s+\d+\s+image\s)",
+                                                                QRegularExpression::MultilineOption)))};
+  ReadPlaces(path, folder.filePath("placed"), print);
+  return print;
 }
 
 QString PrintOut::Text() const { return pages.join(QString()).remove(QRegularExpression(R"(\s)")); }

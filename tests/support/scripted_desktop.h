@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QRectF>
 #include <QSizeF>
 #include <QStringList>
 
@@ -19,11 +20,22 @@ struct PrintOut {
   // The text of all pages without any white space, so that line breaks do not matter.
   QString Text() const;
 
+  // Where a line of text or a picture lies on its page, in the units of the reading program.
+  struct Placed {
+    int page = 0;
+    QRectF place;
+    QString text;
+  };
+  // The texts that cover part of a picture, for each picture.
+  QList<QStringList> TextsUnderPictures() const;
+
   QString title;
   QSizeF paper;
   // As laid out, one text a page.
   QStringList pages;
   int pictures = 0;
+  QList<Placed> placed_texts;
+  QList<Placed> placed_pictures;
 };
 
 // With QUORVANE_SNAPSHOTS naming a folder, saves a picture of the widget there. Every modal window and
