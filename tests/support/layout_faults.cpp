@@ -134,7 +134,7 @@ QStringList PageFaults(const PrintOut& print, const QStringList& heads) {
   for (int page = 0; page < print.pages.size(); ++page) {
     const QString text = QString(print.pages[page]).remove(kSpace);
     QStringList wanted = heads;
-    wanted << QString("第%1页").arg(page + 1);
+    wanted << QString("第%1页").arg(page + 1) << QString("共%1页").arg(print.pages.size());
     for (const QString& part : wanted) {
       if (!text.contains(part))
         faults << QString("%1, page %2 lacks %3").arg(print.title).arg(page + 1).arg(part);

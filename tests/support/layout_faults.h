@@ -15,7 +15,8 @@ inline constexpr QSize kSmallestScreen{1366, 768};
 // a task bar, a caption, button or column head is cut off, two controls overlap, or a caption is in English.
 QStringList LayoutFaults(QWidget& window);
 
-// One line for each page of a list that lacks one of these column heads or its page number.
+// One line for each page of a list that lacks one of these column heads, its page number or the number of
+// pages.
 QStringList PageFaults(const PrintOut& print, const QStringList& heads);
 
 }  // namespace quorvane
