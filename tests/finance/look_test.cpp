@@ -76,7 +76,11 @@ TEST_P(CashBookLookTest, TheListAndTheMonthlyReportHaveHeadsAndNumbersOnEveryPag
     Click(window, "按钮_打印月报表");
   });
   In(*ledger, "按钮_财务统计", "FinanceStatisticsWindow", [&](QDialog& window) {
-    ui.ExpectPrint([](const PrintOut& print) { EXPECT_EQ(print.pictures, 1); });
+    ui.ExpectPrint([](const PrintOut& print) {
+      EXPECT_THAT(PageFaults(print, {QString(kUnitName) + "财务柱状统计图", "打印日期：2026年5月18日"}),
+                  IsEmpty());
+      EXPECT_EQ(print.pictures, 1);
+    });
     Trigger(window, "打印当前统计图");
   });
 }
