@@ -205,6 +205,19 @@ TEST_P(RecordsLookTest, TheSheetAndLettersFillTheirPage) {
   for (const QStringList& record : kinds[2].records) AddRecord(*evaluations, record);
   ExpectPreviewWith({"会员个人考评明细表", "思想政治表现优秀28.5", "合计54.5"}, 1);
   Click(*evaluations, "按钮_打印考评报表");
+  // Ten years of half-yearly evaluations in three items run over the page.
+  for (int i = 0; i < 60; ++i) {
+    Add(db::kEvaluations, {{"记录编号", QString("KP2016%1").arg(i, 4, 10, QChar(u'0'))},
+                           {"会员编号", "HY1"},
+                           {"考评执行日期", QDate(2016 + i / 6, 6, 30)},
+                           {"考评项目", "劳动纪律"},
+                           {"考评得分", 10}});
+  }
+  ui.ExpectPreview([](const PrintOut& print) {
+    EXPECT_THAT(PageFaults(print, {"记录编号", "考评执行日期", "考评项目", "考评得分"}), IsEmpty());
+    EXPECT_THAT(print.pages.last(), HasText("654.5"));
+  });
+  Click(*evaluations, "按钮_打印考评报表");
 
   const auto reviews = Show<MemberRecordWindow>(PoliticalReviewRecords());
   AddRecord(*reviews, kinds[5].records.first());
