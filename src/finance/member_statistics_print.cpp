@@ -10,12 +10,17 @@ namespace {
 constexpr double kNameWidth = 50;
 constexpr double kCountWidth = 14;
 
-// Several reports, one after the other, as one document.
+// Several reports, one after the other, as one document whose pages are counted through.
 class Series : public PagedDocument {
  public:
   void Add(const Report& report) {
-    const ReportDocument& table = *tables_.emplace_back(std::make_unique<ReportDocument>(report));
+    ReportDocument& table = *tables_.emplace_back(std::make_unique<ReportDocument>(report));
     for (int page = 0; page < table.PageCount(); ++page) pages_.emplace_back(&table, page);
+    int first = 1;
+    for (const auto& each : tables_) {
+      each->NumberPagesWithin(first, PageCount());
+      first += each->PageCount();
+    }
   }
 
   QString Title() const override { return tables_.front()->Title(); }

@@ -150,8 +150,8 @@ PlaceholderValues ReportDocument::Placeholders(int record, int page) const {
     FieldType type = FieldType::kText;
     if (const auto value = FieldValue(name, record, &type)) return DisplayText(*value, type);
     if (report_.Parameters().contains(name)) return report_.Parameters()[name];
-    if (name == "页码") return QString::number(page + 1);
-    if (name == "总页数") return QString::number(PageCount());
+    if (name == "页码") return QString::number(page + first_page_number_);
+    if (name == "总页数") return QString::number(total_pages_.value_or(PageCount()));
     return std::nullopt;
   };
 }

@@ -1,6 +1,7 @@
 // A filled report, broken into pages: the one renderer behind preview, printer and PDF.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/report/grid_bands.h"
@@ -21,6 +22,12 @@ class ReportDocument : public PagedDocument {
   QSizeF PaperSize() const override { return report_.Layout().paper; }
   int PageCount() const override { return static_cast<int>(pages_.size()); }
   void PaintPage(QPainter& painter, int page) const override;
+
+  // For a report printed as part of a longer document: its pages are numbered on from `first`, of `total`.
+  void NumberPagesWithin(int first, int total) {
+    first_page_number_ = first;
+    total_pages_ = total;
+  }
 
  private:
   // A band on a page. One that is taller than a page goes on over several, a slice on each.
@@ -50,6 +57,8 @@ class ReportDocument : public PagedDocument {
   const QStringList field_names_;
   std::optional<GridBands> grid_;
   std::vector<std::vector<Placed>> pages_;
+  int first_page_number_ = 1;
+  std::optional<int> total_pages_;
   // While the pages are being made.
   bool repeat_heads_ = false;
   double top_ = 0;
