@@ -50,7 +50,7 @@ void DecodeSqlite(void* cell, FieldType type, TextDecoder& decoder, Value& value
   const int storage = kStorage(cell);
   if (storage == kIsText) {
     const char* text = kText(cell);
-    value = decoder.Decode({text, static_cast<size_t>(kSize(cell))});
+    decoder.Decode({text, static_cast<size_t>(kSize(cell))}, value);
     return;
   }
   QVariant stored;
@@ -137,8 +137,8 @@ void ReadPostgresRows(QSqlQuery& query, const QList<Field>& fields, const Connec
       } else if (type == FieldType::kInteger || type == FieldType::kBoolean || type == FieldType::kBytes) {
         cells[index] = Dialect::Postgres().Decode(query.value(index), type);
       } else {
-        cells[index] = decoders[index].Decode(
-            {PQgetvalue(row, 0, index), static_cast<size_t>(PQgetlength(row, 0, index))});
+        decoders[index].Decode({PQgetvalue(row, 0, index), static_cast<size_t>(PQgetlength(row, 0, index))},
+                               cells[index]);
       }
     }
     if (handler) handler(cells);

@@ -6,18 +6,35 @@ namespace {
 constexpr int kShortResult = 200;
 constexpr size_t kLongestShared = 120;
 constexpr size_t kPlaces = 1024;
+// After this many texts, a column shares on only if at least one in this many was seen before.
+constexpr int kTrial = 2000;
+constexpr int kLeastShare = 4;
 
 }  // namespace
 
-const Value& TextDecoder::Decode(std::string_view utf8) {
-  if (seen_.empty() && ++decoded_ > kShortResult) seen_.resize(kPlaces);
-  if (seen_.empty() || utf8.size() > kLongestShared) return unshared_ = DecodeAfresh(utf8);
+void TextDecoder::Decode(std::string_view utf8, Value& into) {
+  if (seen_.empty()) {
+    if (!sharing_ || ++decoded_ <= kShortResult) {
+      into = DecodeAfresh(utf8);
+      return;
+    }
+    seen_.resize(kPlaces);
+  }
+  if (utf8.size() > kLongestShared) {
+    into = DecodeAfresh(utf8);
+    return;
+  }
   Seen& seen = seen_[std::hash<std::string_view>()(utf8) % kPlaces];
   if (seen.value.IsNull() || seen.utf8 != utf8) {
+    ++missed_;
     seen.value = DecodeAfresh(utf8);
     seen.utf8 = utf8;
   }
-  return seen.value;
+  into = seen.value;
+  if (++looked_up_ == kTrial && missed_ > kTrial - kTrial / kLeastShare) {
+    sharing_ = false;
+    seen_ = {};
+  }
 }
 
 Value TextDecoder::DecodeAfresh(std::string_view utf8) const {
