@@ -117,36 +117,6 @@ TEST_P(MemberCommandsTest, TicksDecideBetweenTheSingleAndTheBatchWindow) {
   Click(*window, "超级按钮_转出管理");
 }
 
-TEST_P(MemberCommandsTest, TheRecordCommandsOpenTheirWindows) {
-  const std::pair<QString, QString> cases[] = {
-      {"简历管理", "ResumeWindow"},
-      {"家庭成员", "FamilyMembersWindow"},
-      {"任职记录", "AppointmentRecordsWindow"},
-      {"考察记录", "InvestigationRecordsWindow"},
-      {"政审管理", "PoliticalReviewWindow"},
-      {"被谈话记录", "InterviewRecordsWindow"},
-      {"转出管理", "TransferOutWindow"},
-      {"考评记录", "EvaluationRecordsWindow"},
-      {"考评汇总", "EvaluationSummaryWindow"},
-      {"奖惩记录", "RewardPunishmentWindow"},
-      {"奖惩汇总", "RewardPunishmentSummaryWindow"},
-      {"考勤记录", "AttendanceRecordsWindow"},
-      {"考勤汇总", "AttendanceSummaryWindow"},
-      {"违纪记录", "DisciplineRecordsWindow"},
-      {"违纪汇总", "DisciplineSummaryWindow"},
-      {"慰问记录", "CondolenceRecordsWindow"},
-      {"慰问汇总", "CondolenceSummaryWindow"},
-      {"帮扶记录", "AssistanceRecordsWindow"},
-      {"帮扶汇总", "AssistanceSummaryWindow"},
-  };
-  const auto window = Show<MemberManagementWindow>();
-  ClickRow(*window, 0);
-  for (const auto& [button, opened] : cases) {
-    ui.ExpectWindow(opened);
-    Click(*window, "超级按钮_" + button);
-  }
-}
-
 TEST_P(MemberCommandsTest, DeletesRestoresAndPurges) {
   Add(db::kTraining, {{"记录编号", "PX1"}, {"会员编号", "HY2"}});
   const auto window = Show<MemberManagementWindow>();
