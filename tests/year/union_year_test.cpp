@@ -99,8 +99,8 @@ class UnionYearTest : public NewWorkstationTest {
     });
   }
 
-  // The cashier, at a workstation of his own, collects 王芳's dues for the first half year.
-  void CashierCollectsDues() {
+  // The cashier logs in at a workstation of his own and works among the members he manages.
+  void AtTheCashiersDesk(const std::function<void(QWidget& members)>& work) {
     Workstation desk(station.Folder, ui, clock);
     desk.Settings.DatabaseName = station.Settings.DatabaseName;
     ui.ExpectWindow("LoginWindow", [](QDialog& login) { LogIn(login, "李会计", kCashierPassword); });
@@ -110,6 +110,11 @@ class UnionYearTest : public NewWorkstationTest {
     QWidget& members = OpenWindow(main, "MemberManagementWindow");
     EXPECT_THAT(GridColumn(members, "姓名"), ElementsAre("王芳", "陈国强"));
     ClickRow(members, 0);
+    work(members);
+  }
+
+  // He collects 王芳's dues for the first half year.
+  void CollectDues(QWidget& members) {
     ui.ExpectMessage("你不具备培训管理权，请联系管理员授予！");
     Click(members, "超级按钮_培训记录");
     In(members, "超级按钮_会费登记", "PaymentRegistrationWindow", [&](QDialog& payment) {
@@ -255,7 +260,7 @@ TEST_P(UnionYearTest, FromTheFirstStartToARestoreThatBringsTheYearBack) {
     Reads(assign, "按钮_确定",
           "所选全部会员管理人指定完毕。指定用户登录后将只能看到被指派到自己名下的会员。");
   });
-  CashierCollectsDues();
+  AtTheCashiersDesk([&](QWidget& members) { CollectDues(members); });
 
   RecordTrainingAndAppointment(members);
   TransferOut(members);
@@ -305,15 +310,19 @@ TEST_P(UnionYearTest, FromTheFirstStartToARestoreThatBringsTheYearBack) {
   EXPECT_EQ(Everything(), year);
 
   EXPECT_THAT(GridColumn(members, "姓名"), ElementsAre("王芳", "陈国强", "阿依古丽", "刘建军"));
+  EXPECT_THAT(GridColumn(members, "行政职务"), ElementsAre("护士长", "", "", ""));
   Snapshot(members);
   Snapshot(main);
   ClickRow(members, 0);
-  In(members, "超级按钮_会费历史", "MemberDuesHistoryWindow", [](QDialog& history) {
-    EXPECT_THAT(ItemsOf(history, "列表框1"), ElementsAre("ZZ202601(2026年1月-2026年6月)"));
-  });
   In(members, "超级按钮_培训记录", "TrainingRecordsWindow",
      [](QDialog& training) { EXPECT_THAT(GridColumn(training, "培训内容"), ElementsAre("工会财务知识")); });
   EXPECT_EQ(TextOf(ledger, "透明标签_余额"), "当前余额：4200");
+  AtTheCashiersDesk([&](QWidget& his) {
+    In(his, "超级按钮_会费历史", "MemberDuesHistoryWindow", [](QDialog& history) {
+      EXPECT_THAT(ItemsOf(history, "列表框1"), ElementsAre("ZZ202601(2026年1月-2026年6月)"));
+      EXPECT_EQ(TextOf(history, "编辑框_收款人"), "李会计");
+    });
+  });
 }
 
 }  // namespace
