@@ -1,4 +1,5 @@
 #include <QProgressBar>
+#include <QToolButton>
 
 #include "members/deleted_members_window.h"
 #include "members/small_union.h"
@@ -246,6 +247,23 @@ TEST_P(MemberCommandsTest, OpensTheStatisticsForAnyUser) {
   Click(*window, "超级按钮_会员统计表");
   ui.ExpectWindow("MemberStatisticsChartWindow");
   Click(*window, "超级按钮_会员统计图");
+}
+
+// The theme draws some pictures differently at other sizes, filled in where the usual one is a line.
+TEST_P(MemberCommandsTest, EachButtonShowsTheSameDrawingOnADenseScreen) {
+  const auto covered = [](const QToolButton& button, qreal density) {
+    const QImage picture = button.icon().pixmap(button.iconSize(), density).toImage();
+    int opaque = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) opaque += qAlpha(picture.pixel(x, y)) > 128;
+    }
+    return 100 * opaque / (picture.width() * picture.height());
+  };
+  const auto window = Show<MemberManagementWindow>();
+  for (const QToolButton* button : window->findChildren<QToolButton*>()) {
+    if (!button->objectName().startsWith("超级按钮_")) continue;
+    EXPECT_NEAR(covered(*button, 2), covered(*button, 1), 5) << qPrintable(button->objectName());
+  }
 }
 
 }  // namespace
