@@ -144,6 +144,16 @@ TEST_P(EveryCommandTest, EachItemOfTheMainWindowOpensItsWindowOrRefuses) {
     Expect(shows, act);
   }
   EXPECT_TRUE(main.isVisible());
+
+  // A window that runs beside the main one is brought forward when it is chosen again.
+  Trigger(main, "会员信息管理");
+  Click(main, "图形按钮1");
+  EXPECT_EQ(std::ranges::count_if(QApplication::topLevelWidgets(),
+                                  [](const QWidget* window) {
+                                    return window->objectName() == "MemberManagementWindow" &&
+                                           window->isVisible();
+                                  }),
+            1);
 }
 
 TEST_P(EveryCommandTest, EachCommandOfTheMemberWindowOpensItsWindowOrRefuses) {
