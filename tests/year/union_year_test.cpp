@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QTabBar>
 
 #include "app/main_window.h"
 #include "app/start_up.h"
@@ -277,6 +278,10 @@ TEST_P(UnionYearTest, FromTheFirstStartToARestoreThatBringsTheYearBack) {
   QWidget& dues = OpenWindow(main, "DuesStatisticsWindow");
   EXPECT_EQ(GridRows(dues).last(), "合计|||￥153.00");
   Snapshot(dues);
+  Find<QTabBar>(dues, "高级选择夹1").setCurrentIndex(2);
+  // Only whoever has paid the whole preset period at once leaves this list.
+  EXPECT_THAT(GridColumn(dues, "应缴会费"),
+              ElementsAre("￥306.00", "￥360.00", "￥240.00", "￥420.00", "￥216.00", ""));
 
   const QStringList year = Everything();
   const std::pair<const Table*, int> kept[] = {
