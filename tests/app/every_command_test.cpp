@@ -165,11 +165,13 @@ TEST_P(EveryCommandTest, EachCommandOfTheMemberWindowOpensItsWindowOrRefuses) {
     Selection selection = kRowClicked;
     QString question = {};
   };
-  const auto batch = [](const QString& command, const QString& window, const QString& refusal) {
+  // The question names the records by the button's caption.
+  const auto batch = [](const QString& command, const QString& window, const QString& refusal,
+                        const QString& caption = {}) {
     return Case{
         command, Modal(window), refusal, kTwoTicked,
         QString("即将进入批量登记%1界面，请确保要对所选全部人员作相同的操作！现在请确认是否要进行批量操作？")
-            .arg(command)};
+            .arg(caption.isEmpty() ? command : caption)};
   };
   const Case cases[] = {
       {"添加会员", Modal("PersonEditWindow"), SorryToo("添加会员权")},
@@ -207,6 +209,7 @@ TEST_P(EveryCommandTest, EachCommandOfTheMemberWindowOpensItsWindowOrRefuses) {
       {"被谈话记录", Modal("InterviewRecordsWindow"), Lacks("谈话管理")},
       batch("被谈话记录", "InterviewBatchWindow", Lacks("谈话管理")),
       {"慰问记录", Modal("CondolenceRecordsWindow"), Lacks("慰问管理")},
+      batch("慰问记录", "CondolenceBatchWindow", Lacks("慰问管理"), "受慰问记录"),
       {"慰问汇总", Modal("CondolenceSummaryWindow"), Lacks("慰问管理")},
       {"帮扶记录", Modal("AssistanceRecordsWindow"), Lacks("帮扶管理")},
       batch("帮扶记录", "AssistanceBatchWindow", Lacks("帮扶管理")),
@@ -262,6 +265,20 @@ TEST_P(EveryCommandTest, EachCommandOfTheMemberWindowOpensItsWindowOrRefuses) {
     }
     if (!question.isEmpty()) ui.ExpectQuestion(question);
     Expect(shows, act);
+  }
+
+  // The option lists of two kinds of records open from their windows.
+  const std::array<QString, 4> options[] = {
+      {"考察记录", "InvestigationRecordsWindow", "考察类别设置", "InvestigationCategoriesWindow"},
+      {"考评记录", "EvaluationRecordsWindow", "考评项目设置", "EvaluationItemsWindow"}};
+  Click(members, "按钮_清除全选");
+  for (const auto& [command, records, button, list] : options) {
+    ui.ExpectWindow(records, [&](QDialog& window) {
+      ui.ExpectWindow(list);
+      Click(window, "按钮_" + button);
+    });
+    Click(members, "超级按钮_" + command);
+    ui.RequireAllTaken();
   }
 }
 
