@@ -21,12 +21,6 @@ constexpr char kCashierPassword[] = "会计-0518";
 // emptied, on the real windows only.
 class UnionYearTest : public NewWorkstationTest {
  protected:
-  static void LogIn(QWidget& login, const QString& name, const QString& password) {
-    Type(login, "编辑框_用户名称", name);
-    Type(login, "编辑框_登录密码", password);
-    PressEnter(login, "编辑框_登录密码");
-  }
-
   // A window that `main` opened beside itself.
   static QWidget& OpenWindow(const QWidget& main, const QString& name) {
     for (QWidget* window : main.findChildren<QWidget*>(name)) {
@@ -203,12 +197,7 @@ class UnionYearTest : public NewWorkstationTest {
 QUORVANE_ON_BOTH_ENGINES(UnionYearTest);
 
 TEST_P(UnionYearTest, FromTheFirstStartToARestoreThatBringsTheYearBack) {
-  ui.ExpectWindow("ConnectionSettingsWindow", [&](QDialog& window) {
-    Type(window, "编辑框_服务器地址", database.Settings().ServerAddress);
-    Type(window, "编辑框_数据库用户名", database.Settings().DatabaseUserName);
-    Type(window, "编辑框_数据库密码", database.Settings().DatabasePassword);
-    Click(window, "按钮_连接");
-  });
+  ui.ExpectWindow("ConnectionSettingsWindow", [&](QDialog& window) { Connect(window, database.Settings()); });
   ui.ExpectWindow("SetUpWindow", [&](QDialog& window) {
     Type(window, "编辑框_使用单位", kUnitName);
     Type(window, "编辑框_管理员密码", kPassword);
