@@ -87,6 +87,13 @@ void PickDate(QWidget& window, const QString& date_box, QDate day) {
   Usable<DateBox>(window, date_box).Pick(day);
 }
 
+void ChoosePeriod(QWidget& window, QDate first, QDate last) {
+  for (const auto& [end, month] : {std::pair(QString("起始"), first), {"截止", last}}) {
+    Choose(window, "组合框_" + end + "年", month.toString("yyyy年"));
+    Choose(window, "组合框_" + end + "月份", month.toString("M月"));
+  }
+}
+
 void Enter(QWidget& window, const QStringList& entries) {
   for (const QString& entry : entries) {
     const QString name = entry.section(u'=', 0, 0);

@@ -40,13 +40,6 @@ class UnionYearTest : public NewWorkstationTest {
     Click(window, button);
   }
 
-  static void ChoosePeriod(QWidget& window, QDate first, QDate last) {
-    for (const auto& [end, month] : {std::pair(QString("起始"), first), {"截止", last}}) {
-      Choose(window, "组合框_" + end + "年", month.toString("yyyy年"));
-      Choose(window, "组合框_" + end + "月份", month.toString("M月"));
-    }
-  }
-
   // The editor opens for a new one; from the second on it is asked for one.
   void AddOrganisation(QDialog& editor, const QString& parent, const QStringList& entries) {
     if (!TextOf(editor, "编辑框_机构名称").isEmpty()) Click(editor, "按钮_新增");
