@@ -145,7 +145,7 @@ QList<MainMenu> MainMenus() {
       {"程序帮助",
        {
            {"关于程序", Modal<AboutWindow>},
-           {"操作说明", nullptr},
+           {.caption = "操作说明", .enabled = false},
        }},
   };
 }

@@ -14,11 +14,12 @@ class MainWindow;
 
 struct MainCommand {
   QString caption;
-  // Null for an item that is shown disabled.
   std::function<void(MainWindow&)> run;
   // Any one of these admits a user; with none listed, everyone is admitted.
   QList<Right> rights;
   QString refusal;
+  // An item that does nothing yet is shown, but disabled.
+  bool enabled = true;
 };
 
 struct MainMenu {

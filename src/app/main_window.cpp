@@ -57,7 +57,7 @@ void MainWindow::BuildMenus() {
     QMenu* menu = menuBar()->addMenu(entry.caption);
     for (const MainCommand& command : entry.commands) {
       QAction* item = menu->addAction(command.caption, this, [this, command] { RunCommand(command); });
-      item->setEnabled(command.run || !command.rights.isEmpty());
+      item->setEnabled(command.enabled);
     }
   }
 }
@@ -103,7 +103,7 @@ void MainWindow::RunCommand(const MainCommand& command) {
   Guard(workstation_.Ui, this, [&] {
     const auto holds = [this](Right right) { return workstation_.Login.Holds(right); };
     RefuseIf(!command.rights.isEmpty() && std::ranges::none_of(command.rights, holds), command.refusal);
-    if (command.run) command.run(*this);
+    command.run(*this);
   });
 }
 

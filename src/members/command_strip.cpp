@@ -5,7 +5,7 @@
 namespace quorvane::members {
 namespace {
 
-constexpr int kIconSide = 24;
+constexpr int kIconSide = 22;
 
 constexpr char kStyle[] = R"(
 QTabBar::tab { padding: 3px 16px; }

@@ -21,7 +21,7 @@ void MemberCommand::Run(MemberManagementWindow& window) const {
     RefuseIf(station.CurrentMemberNumber.isEmpty(), needs.missing);
   }
 
-  if (const Handler& handler = batch ? run_batch : run) handler(window);
+  (batch ? run_batch : run)(window);
   if (refreshes) Q_EMIT station.RefreshMemberList();
 }
 

@@ -15,19 +15,6 @@ namespace {
 using testing::ElementsAre;
 using testing::Not;
 
-void LogIn(QWidget& login, const QString& name, const QString& password) {
-  Type(login, "编辑框_用户名称", name);
-  Type(login, "编辑框_登录密码", password);
-  PressEnter(login, "编辑框_登录密码");
-}
-
-void Connect(QWidget& window, const ConnectionSettings& settings) {
-  Type(window, "编辑框_服务器地址", settings.ServerAddress);
-  Type(window, "编辑框_数据库用户名", settings.DatabaseUserName);
-  Type(window, "编辑框_数据库密码", settings.DatabasePassword);
-  Click(window, "按钮_连接");
-}
-
 using FirstStartTest = NewWorkstationTest;
 QUORVANE_ON_BOTH_ENGINES(FirstStartTest);
 

@@ -37,13 +37,6 @@ QByteArray StampPicture() {
   return bytes;
 }
 
-void ChoosePeriod(QWidget& window, QDate first, QDate last) {
-  for (const auto& [end, month] : {std::pair(QString("起始"), first), {"截止", last}}) {
-    Choose(window, "组合框_" + end + "年", month.toString("yyyy年"));
-    Choose(window, "组合框_" + end + "月份", month.toString("M月"));
-  }
-}
-
 class RegistrationTest : public WorkstationTest {
  protected:
   RegistrationTest() {

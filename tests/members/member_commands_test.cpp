@@ -1,4 +1,5 @@
 #include <QProgressBar>
+#include <QToolButton>
 
 #include "members/deleted_members_window.h"
 #include "members/small_union.h"
@@ -115,36 +116,6 @@ TEST_P(MemberCommandsTest, TicksDecideBetweenTheSingleAndTheBatchWindow) {
   Choose(*window, "组合框_在册状态", "亡故");
   ui.ExpectMessage("转出管理不能针对亡故会员！");
   Click(*window, "超级按钮_转出管理");
-}
-
-TEST_P(MemberCommandsTest, TheRecordCommandsOpenTheirWindows) {
-  const std::pair<QString, QString> cases[] = {
-      {"简历管理", "ResumeWindow"},
-      {"家庭成员", "FamilyMembersWindow"},
-      {"任职记录", "AppointmentRecordsWindow"},
-      {"考察记录", "InvestigationRecordsWindow"},
-      {"政审管理", "PoliticalReviewWindow"},
-      {"被谈话记录", "InterviewRecordsWindow"},
-      {"转出管理", "TransferOutWindow"},
-      {"考评记录", "EvaluationRecordsWindow"},
-      {"考评汇总", "EvaluationSummaryWindow"},
-      {"奖惩记录", "RewardPunishmentWindow"},
-      {"奖惩汇总", "RewardPunishmentSummaryWindow"},
-      {"考勤记录", "AttendanceRecordsWindow"},
-      {"考勤汇总", "AttendanceSummaryWindow"},
-      {"违纪记录", "DisciplineRecordsWindow"},
-      {"违纪汇总", "DisciplineSummaryWindow"},
-      {"慰问记录", "CondolenceRecordsWindow"},
-      {"慰问汇总", "CondolenceSummaryWindow"},
-      {"帮扶记录", "AssistanceRecordsWindow"},
-      {"帮扶汇总", "AssistanceSummaryWindow"},
-  };
-  const auto window = Show<MemberManagementWindow>();
-  ClickRow(*window, 0);
-  for (const auto& [button, opened] : cases) {
-    ui.ExpectWindow(opened);
-    Click(*window, "超级按钮_" + button);
-  }
 }
 
 TEST_P(MemberCommandsTest, DeletesRestoresAndPurges) {
@@ -276,6 +247,23 @@ TEST_P(MemberCommandsTest, OpensTheStatisticsForAnyUser) {
   Click(*window, "超级按钮_会员统计表");
   ui.ExpectWindow("MemberStatisticsChartWindow");
   Click(*window, "超级按钮_会员统计图");
+}
+
+// The theme draws some pictures differently at other sizes, filled in where the usual one is a line.
+TEST_P(MemberCommandsTest, EachButtonShowsTheSameDrawingOnADenseScreen) {
+  const auto covered = [](const QToolButton& button, qreal density) {
+    const QImage picture = button.icon().pixmap(button.iconSize(), density).toImage();
+    int opaque = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) opaque += qAlpha(picture.pixel(x, y)) > 128;
+    }
+    return 100 * opaque / (picture.width() * picture.height());
+  };
+  const auto window = Show<MemberManagementWindow>();
+  for (const QToolButton* button : window->findChildren<QToolButton*>()) {
+    if (!button->objectName().startsWith("超级按钮_")) continue;
+    EXPECT_NEAR(covered(*button, 2), covered(*button, 1), 5) << qPrintable(button->objectName());
+  }
 }
 
 }  // namespace

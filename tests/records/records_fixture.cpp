@@ -1,7 +1,5 @@
 #include "records/records_fixture.h"
 
-#include "platform/dates.h"
-
 namespace quorvane::records {
 
 RecordsTest::RecordsTest() {
@@ -16,21 +14,6 @@ RecordsTest::RecordsTest() {
              {"照片", SamplePhoto()}});
   AddMember("HY2", "李强", {{"当前身份", "S03"}});
   station.CurrentMemberNumber = "HY1";
-}
-
-void RecordsTest::Enter(QWidget& window, const QStringList& entries) {
-  for (const QString& entry : entries) {
-    const QString name = entry.section(u'=', 0, 0);
-    const QString text = entry.section(u'=', 1);
-    const auto* edit = window.findChild<QWidget*>("编辑框_" + name);
-    if (edit && !edit->property("readOnly").toBool()) {
-      Type(window, "编辑框_" + name, text);
-    } else if (window.findChild<QWidget*>("日期框_" + name)) {
-      PickDate(window, "日期框_" + name, ParseDate(text).value());
-    } else {
-      Choose(window, "组合框_" + name, text);
-    }
-  }
 }
 
 void RecordsTest::AddRecord(QWidget& window, const QStringList& entries) {

@@ -11,8 +11,6 @@ class RecordsTest : public WorkstationTest {
  protected:
   RecordsTest();
 
-  // Each entry is "box=text", and is typed, chosen or picked as its box allows.
-  static void Enter(QWidget& window, const QStringList& entries);
   static void AddRecord(QWidget& window, const QStringList& entries);
   // Expects a preview that holds all these texts, and no placeholder.
   void ExpectPreviewWith(const QStringList& texts, int pictures = 0);

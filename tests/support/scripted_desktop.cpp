@@ -165,6 +165,7 @@ void ScriptedDesktop::Receive(const QString& prompt, const PagedDocument& docume
 
 void ScriptedDesktop::RequireAllTaken() {
   for (const Step& step : steps_) ADD_FAILURE() << "Never came: " << step.prompt;
+  steps_.clear();
 }
 
 }  // namespace quorvane

@@ -56,6 +56,9 @@ class ScriptedDesktop : public Desktop {
   void ExpectPrint(std::function<void(const PrintOut&)> check = {});
   void ExpectOpenedFile(std::function<void(const QString& path)> check = {}, bool opens = true);
 
+  // Fails the test for each prompt still queued, and forgets them.
+  void RequireAllTaken();
+
   // The detail of the last message.
   const QString& LastDetail() const { return last_detail_; }
 
@@ -85,7 +88,6 @@ class ScriptedDesktop : public Desktop {
   Step Take(const QString& prompt, const QString& detail = {});
   QString ChosenPath() { return Take("file dialog").path; }
   void Receive(const QString& prompt, const PagedDocument& document);
-  void RequireAllTaken();
 
   std::deque<Step> steps_;
   QString last_detail_;

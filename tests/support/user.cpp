@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "common/date_box.h"
+#include "platform/dates.h"
 #include "support/printers.h"
 
 namespace quorvane {
@@ -84,6 +85,28 @@ void Choose(QWidget& window, const QString& combo, const QString& item) {
 
 void PickDate(QWidget& window, const QString& date_box, QDate day) {
   Usable<DateBox>(window, date_box).Pick(day);
+}
+
+void ChoosePeriod(QWidget& window, QDate first, QDate last) {
+  for (const auto& [end, month] : {std::pair(QString("起始"), first), {"截止", last}}) {
+    Choose(window, "组合框_" + end + "年", month.toString("yyyy年"));
+    Choose(window, "组合框_" + end + "月份", month.toString("M月"));
+  }
+}
+
+void Enter(QWidget& window, const QStringList& entries) {
+  for (const QString& entry : entries) {
+    const QString name = entry.section(u'=', 0, 0);
+    const QString text = entry.section(u'=', 1);
+    const auto* edit = window.findChild<QWidget*>("编辑框_" + name);
+    if (edit && !edit->property("readOnly").toBool()) {
+      Type(window, "编辑框_" + name, text);
+    } else if (window.findChild<QWidget*>("日期框_" + name)) {
+      PickDate(window, "日期框_" + name, ParseDate(text).value());
+    } else {
+      Choose(window, "组合框_" + name, text);
+    }
+  }
 }
 
 void ClickItem(QWidget& window, const QString& view, const QString& text) {

@@ -25,6 +25,10 @@ void PressEnter(QWidget& window, const QString& box);
 void Leave(QWidget& window, const QString& box);
 void Choose(QWidget& window, const QString& combo, const QString& item);
 void PickDate(QWidget& window, const QString& date_box, QDate day);
+// From the first to the last month, in the year and month combos of 起始 and 截止.
+void ChoosePeriod(QWidget& window, QDate first, QDate last);
+// Each entry is "box=text", and is typed, chosen or picked as its box allows.
+void Enter(QWidget& window, const QStringList& entries);
 // In a list or a tree.
 void ClickItem(QWidget& window, const QString& view, const QString& text);
 void DoubleClickItem(QWidget& window, const QString& view, const QString& text);

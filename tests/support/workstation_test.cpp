@@ -60,6 +60,19 @@ QStringList RowTexts(const Result& rows) {
   return texts;
 }
 
+void LogIn(QWidget& login, const QString& name, const QString& password) {
+  Type(login, "编辑框_用户名称", name);
+  Type(login, "编辑框_登录密码", password);
+  PressEnter(login, "编辑框_登录密码");
+}
+
+void Connect(QWidget& window, const ConnectionSettings& settings) {
+  Type(window, "编辑框_服务器地址", settings.ServerAddress);
+  Type(window, "编辑框_数据库用户名", settings.DatabaseUserName);
+  Type(window, "编辑框_数据库密码", settings.DatabasePassword);
+  Click(window, "按钮_连接");
+}
+
 QByteArray SamplePhoto(const char* format) {
   QImage photo(150, 180, QImage::Format_RGB32);
   photo.fill(QColor(0x5B, 0x9B, 0xD5));

@@ -61,6 +61,10 @@ class WorkstationTest : public NewWorkstationTest {
 
 QStringList RowTexts(const Result& rows);
 
+// What a user does in the login window and in the connection settings window.
+void LogIn(QWidget& login, const QString& name, const QString& password);
+void Connect(QWidget& window, const ConnectionSettings& settings);
+
 // A portrait in that file format, such as "JPG".
 QByteArray SamplePhoto(const char* format = "JPG");
 
