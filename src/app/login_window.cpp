@@ -40,6 +40,8 @@ void LoginWindow::PrepareLoginWindow() {
 void LoginWindow::LogIn() {
   form_.RequireFilled({"用户名称"}, "请输入用户名称！");
   form_.RequireFilled({"登录密码"}, "请输入用户密码！");
+  // After a wrong password the user types the next one straight away, over the last.
+  form_.Edit("登录密码")->setFocus();
   form_.Edit("登录密码")->selectAll();
   Station().Login = Authenticate(Db(), form_.Text("用户名称"), form_.Text("登录密码"));
   // Not being able to remember the name is worth a message, but no reason to keep the user out.

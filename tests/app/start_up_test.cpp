@@ -84,6 +84,14 @@ TEST_P(StartUpTest, AUserLogsInWithHisOwnRights) {
       ui.ExpectMessage(message);
       LogIn(window, name, password);
     }
+    // Also after a click on the button, the next try is typed over the wrong one.
+    ui.ExpectMessage("密码不正确，请重新输入！");
+    Type(window, "编辑框_登录密码", "abd");
+    Find(window, "按钮_登录").setFocus();
+    Click(window, "按钮_登录");
+    const auto& typed = Find<QLineEdit>(window, "编辑框_登录密码");
+    EXPECT_EQ(window.focusWidget(), &typed);
+    EXPECT_EQ(typed.selectedText(), "abd");
     LogIn(window, "王芳", "abc");
   });
   ASSERT_TRUE(StartUp(station, false));
