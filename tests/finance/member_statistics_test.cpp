@@ -2,6 +2,7 @@
 #include "finance/head_counts.h"
 #include "finance/member_statistics_chart_window.h"
 #include "finance/member_statistics_table_window.h"
+#include "platform/dates.h"
 #include "support/workbooks.h"
 #include "support/workstation_test.h"
 
@@ -66,6 +67,21 @@ TEST_P(MemberStatisticsTest, TheChartCountsByAttributeOrganisationAndKeyword) {
   Click(*window, "按钮_清除附加条件");
   ClickItem(*window, "树型框1", "一分会");
   EXPECT_THAT(GridRows(*window), ElementsAre("1|50-60岁|1", "合计||1"));
+}
+
+// The age is that which the member reaches in this calendar year; today is 18 May 2026.
+TEST_P(MemberStatisticsTest, AgeBandsGoByTheYearOfBirth) {
+  // 29, 40 and 50 years; 61 years; the empty date; a birthday that is yet to come.
+  const QDate born[] = {{1997, 1, 1},   {1986, 12, 31}, {1976, 1, 1},
+                        {1965, 12, 31}, EmptyDate(),    {2026, 12, 31}};
+  int number = 10;
+  for (const QDate day : born) {
+    AddMember(QString("HY%1").arg(number++), "赵磊", {{"所属工会", "学校工会"}, {"出生日期", day}});
+  }
+  const auto window = Show<MemberStatisticsChartWindow>();
+  Choose(*window, "组合框_统计角度", "年龄段");
+  EXPECT_THAT(GridRows(*window), ElementsAre("1|30 岁以下|1", "2|30-40岁|1", "3|40-50岁|1", "4|50-60岁|2",
+                                             "5|60岁以上|1", "6|无出生日期|4", "合计||10"));
 }
 
 TEST_P(MemberStatisticsTest, TheTableCountsEachOrganisationWithThoseBelowIt) {
