@@ -1,4 +1,5 @@
-// How many members there are of each kind. Those marked as deleted never count.
+// How many members there are of each kind. Every row of the register counts, whatever its 删除状态 or
+// 在册状态, so that the figures add up to the register that the union keeps.
 #pragma once
 
 #include "platform/database/connection.h"

@@ -153,6 +153,24 @@ TEST_P(LedgerTest, OffersAFundCategoryOnceItIsAdded) {
   });
   In(*ledger, "按钮_新账登记", "FinanceEntryEditWindow",
      [](QDialog& editor) { EXPECT_EQ(ItemsOf(editor, "组合框_经费类别").first(), "帮扶支出"); });
+
+  // The entries keep the category that they were booked under.
+  const QStringList booked =
+      RowTexts(file.Read(Select(db::kFinanceEntries).Columns({"财务编号", "经费类别"})));
+  In(*ledger, "按钮_经费类别设置", "FundCategoriesWindow", [&](QDialog& window) {
+    ClickItem(window, "列表框1", "职工活动支出");
+    Click(window, "按钮_修改");
+    Type(window, "编辑框_经费类别", "文体活动支出");
+    Click(window, "按钮_保存");
+    ClickItem(window, "列表框1", "业务支出");
+    ui.ExpectQuestion("确定要删除当前选中的信息么？", true);
+    Click(window, "按钮_删除");
+    EXPECT_FALSE(ItemsOf(window, "列表框1").contains("业务支出"));
+  });
+  EXPECT_EQ(RowTexts(file.Read(Select(db::kFinanceEntries).Columns({"财务编号", "经费类别"}))), booked);
+  In(*ledger, "按钮_财务统计", "FinanceStatisticsWindow", [](QDialog& window) {
+    EXPECT_THAT(GridColumn(window, "经费类别"), ElementsAre("业务支出", "职工活动支出", "合计"));
+  });
 }
 
 TEST_P(LedgerTest, TheMonthlyReportTakesItsMonthFromTheLastDay) {
