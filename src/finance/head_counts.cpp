@@ -96,7 +96,7 @@ Tallies TallyMembers(Connection& connection, const QList<Item>& items) {
   Select members(kMembers);
   // Computed, because these rows need no order.
   for (const Item& item : items) members.Computed(kMembers[item.column], {item.column});
-  members.Computed(kMembers["所属工会"], {"所属工会"});
+  members.Computed(kMembers["所属工会"], {"所属工会"}).Where(db::MemberIsPresent());
   Tallies tallies;
   connection.ForEachRow(members, [&](std::span<Value> member) {
     Tally& tally = tallies[member.back().Text()];
@@ -139,8 +139,12 @@ QList<Field> WorkOutFigures(Connection& connection, const QList<Item>& items, Ta
 Result CountMembersBy(Connection& connection, const QString& attribute, const Sql& condition, QDate today) {
   const QString column = attribute == kAgeBracket ? "出生日期" : attribute;
   const Field head_count = {kHeadCount, FieldType::kInteger};
-  const Result groups = connection.Read(
-      Select(kMembers).Columns({column}).Computed("COUNT(*)", head_count).Where(condition).GroupBy(column));
+  const Result groups = connection.Read(Select(kMembers)
+                                            .Columns({column})
+                                            .Computed("COUNT(*)", head_count)
+                                            .Where(db::MemberIsPresent())
+                                            .Where(condition)
+                                            .GroupBy(column));
   if (attribute != kAgeBracket) return groups;
 
   std::map<int, qint64> brackets;

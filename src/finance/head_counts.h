@@ -1,5 +1,6 @@
-// How many members there are of each kind. Every row of the register counts, whatever its 删除状态 or
-// 在册状态, so that the figures add up to the register that the union keeps.
+// How many members there are of each kind. Those marked as deleted wait only to be restored or removed,
+// and would swell every figure that the union reports; the transferred and the deceased count, under their
+// own identities.
 #pragma once
 
 #include "platform/database/connection.h"

@@ -48,13 +48,13 @@ QUORVANE_ON_BOTH_ENGINES(MemberStatisticsTest);
 TEST_P(MemberStatisticsTest, TheChartCountsByAttributeOrganisationAndKeyword) {
   const auto window = Show<MemberStatisticsChartWindow>();
   Snapshot(*window);
-  EXPECT_THAT(GridRows(*window), ElementsAre("1|汉族|2", "2|回族|1", "3|满族|1", "合计||4"));
+  EXPECT_THAT(GridRows(*window), ElementsAre("1|汉族|2", "2|回族|1", "合计||3"));
   EXPECT_EQ(Find<StatisticsChart>(*window, "外形框2").Content().title, "民族饼状图");
   for (const QString& angle : ItemsOf(*window, "组合框_统计角度")) {
     Choose(*window, "组合框_统计角度", angle);
-    EXPECT_EQ(GridRows(*window).last(), "合计||4") << angle;
+    EXPECT_EQ(GridRows(*window).last(), "合计||3") << angle;
   }
-  EXPECT_THAT(GridRows(*window), ElementsAre("1|30-40岁|1", "2|50-60岁|1", "3|无出生日期|2", "合计||4"));
+  EXPECT_THAT(GridRows(*window), ElementsAre("1|30-40岁|1", "2|50-60岁|1", "3|无出生日期|1", "合计||3"));
 
   ui.ExpectMessage("请输入条件关键词");
   Click(*window, "按钮_关键词查询");
@@ -86,24 +86,23 @@ TEST_P(MemberStatisticsTest, AgeBandsGoByTheYearOfBirth) {
 
 TEST_P(MemberStatisticsTest, TheTableCountsEachOrganisationWithThoseBelowIt) {
   const auto window = Show<MemberStatisticsTableWindow>();
-  EXPECT_THAT(GridRows(*window), ElementsAre("1|医院工会|3", "2|>一分会|1"));
+  EXPECT_THAT(GridRows(*window), ElementsAre("1|医院工会|2", "2|>一分会|1"));
 
   for (const char* item : {"最后学位", "最后学历"}) Click(*window, QString("选择框_") + item);
   Click(*window, "按钮_刷新统计");
-  ExpectExport(ui, {"", "序号|工会机构|总人数|其他|其他", "1|医院工会|3|1|1", "2|>一分会|1|0|1"});
+  ExpectExport(ui, {"", "序号|工会机构|总人数|其他|其他", "1|医院工会|2|1|1", "2|>一分会|1|0|1"});
   Click(*window, "按钮_导出到EXCEL");
   ui.ExpectPreview(
-      [](const PrintOut& print) { EXPECT_THAT(print.Text(), HasText("医院工会311>一分会101")); });
+      [](const PrintOut& print) { EXPECT_THAT(print.Text(), HasText("医院工会211>一分会101")); });
   Click(*window, "按钮_生成报表");
 
   for (const QString& item : CountableItems()) Find<QCheckBox>(*window, "选择框_" + item).setChecked(true);
   Click(*window, "按钮_刷新统计");
   Snapshot(*window);
   const std::pair<const char*, QStringList> expected[] = {
-      {"男性人数", {"1", "1"}},   {"女性人数", {"1", "0"}}, {"在职会员", {"2", "0"}},
-      {"离退休会员", {"1", "1"}}, {"劳动模范", {"1", "0"}}, {"普通会员", {"0", "0"}},
-      {"回族", {"1", "1"}},       {"满族", {"1", "0"}},     {"职工代表数", {"1", "1"}},
-      {"工会干部数", {"1", "0"}}};
+      {"男性人数", {"1", "1"}},   {"女性人数", {"1", "0"}},   {"在职会员", {"1", "0"}},
+      {"离退休会员", {"1", "1"}}, {"劳动模范", {"1", "0"}},   {"普通会员", {"0", "0"}},
+      {"回族", {"1", "1"}},       {"职工代表数", {"1", "1"}}, {"工会干部数", {"1", "0"}}};
   for (const auto& [column, counts] : expected) EXPECT_EQ(GridColumn(*window, column), counts) << column;
   ui.ExpectPreview([](const PrintOut& print) {
     ASSERT_EQ(print.pages.size(), 2);
