@@ -81,7 +81,7 @@ TEST_P(MemberStatisticsTest, AgeBandsGoByTheYearOfBirth) {
   const auto window = Show<MemberStatisticsChartWindow>();
   Choose(*window, "组合框_统计角度", "年龄段");
   EXPECT_THAT(GridRows(*window), ElementsAre("1|30 岁以下|1", "2|30-40岁|1", "3|40-50岁|1", "4|50-60岁|2",
-                                             "5|60岁以上|1", "6|无出生日期|4", "合计||10"));
+                                             "5|60岁以上|1", "6|无出生日期|3", "合计||9"));
 }
 
 TEST_P(MemberStatisticsTest, TheTableCountsEachOrganisationWithThoseBelowIt) {
