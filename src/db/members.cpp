@@ -12,6 +12,12 @@ Sql MemberHasIdentityNamed(const QString& identity_name) {
          " IN (SELECT `身份编号` FROM `会员身份选项表` WHERE `身份名称` = " + Bound(identity_name) + ")";
 }
 
+QString IdentityName(Connection& connection, const QString& code) {
+  const Value name =
+      connection.ReadValue(Select(kMemberIdentities).Columns({"身份名称"}).Where("身份编号", code));
+  return name.IsNull() ? code : name.Text();
+}
+
 std::optional<Row> FindMember(Connection& connection, const QString& number, const QStringList& columns) {
   return connection.ReadRow(Select(kMembers).Columns(columns).Where("会员编号", number));
 }

@@ -17,6 +17,9 @@ inline constexpr char kDeceased[] = "亡故";
 Sql MemberIsPresent();
 Sql MemberHasIdentityNamed(const QString& identity_name);
 
+// The name that an identity's code stands for, or the code itself when no option has it.
+QString IdentityName(Connection& connection, const QString& code);
+
 // Those columns of one member. When he is gone, the first gives nothing and the second throws a Failure.
 std::optional<Row> FindMember(Connection& connection, const QString& number, const QStringList& columns);
 Row ReadMember(Connection& connection, const QString& number, const QStringList& columns);

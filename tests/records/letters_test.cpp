@@ -57,6 +57,7 @@ TEST_P(LettersTest, ATransferIsSavedWithItsMemberAndPrintsItsOwnLetter) {
   const QStringList letter = {"编号：ZC20260002",
                               "省人民医院工会：",
                               "王芳同志（性别：女，民族：汉族，年龄：39",
+                              "身份类别：在职会员",
                               "由医院工会外科分会转往你处",
                               "会费已交至2026年4月",
                               "2026年5月3日",

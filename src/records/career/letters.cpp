@@ -60,7 +60,8 @@ void PrintIntroductionLetter(Window& window, const QString& member_number, const
   Preview(window, {
                       .template_file = "jsx.grf",
                       .parameters = {{"转出会员", member["姓名"]},
-                                     {"当前身份", member["当前身份"]},
+                                     // The receiving union knows the identity by its name, not our code.
+                                     {"当前身份", db::IdentityName(connection, member["当前身份"])},
                                      {"身份证号", member["身份证号"]},
                                      {"接收组织", transfer["接收组织名称"]},
                                      {"转出组织", transfer["转出组织名称"]},
