@@ -23,10 +23,10 @@ namespace {
 // The smallest screen that a union's office has, less the task bar and the window's title.
 constexpr QSize kSmallScreen(1366, 768 - 40 - 28);
 
-// Words that the users know as they are: names, file kinds and codes.
-const QStringList kKnownWords = {"Quorvane", "Marrowick", "EXCEL", "Excel", "QQ",  "ID",  "IP",
-                                 "sheet",    "local",     "admin", "Admin", "mdf", "ldf", "bak",
-                                 "xls",      "xlsx",      "HY",    "GL",    "YH"};
+// Words that the users know as they are: names, keys, file kinds and codes.
+const QStringList kKnownWords = {"Quorvane", "Marrowick", "EXCEL", "Excel", "QQ",    "ID",    "IP",
+                                 "SQL",      "ENTER",     "sheet", "local", "admin", "Admin", "mdf",
+                                 "ldf",      "bak",       "xls",   "xlsx",  "HY",    "GL",    "YH"};
 
 QString Plain(QString text) { return text.remove(QRegularExpression("&(?=[^&])")); }
 
