@@ -155,7 +155,10 @@ void Form::SetText(const QString& column, const QString& text) {
   } else {
     entry.edit->setText(text);
   }
-  if (entry.edit) entry.edit->setCursorPosition(0);
+  if (!entry.edit) return;
+  entry.edit->setCursorPosition(0);
+  // A long organisation path or address runs past a box that cannot be scrolled by typing.
+  if (entry.edit->isReadOnly()) entry.edit->setToolTip(text);
 }
 
 Value Form::Get(const QString& column) const {

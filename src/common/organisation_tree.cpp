@@ -38,6 +38,8 @@ void OrganisationTree::LoadOrganisationTree(Connection& connection, const QStrin
       item->setData(0, kIdRole, row["本ID"].Integer());
       item->setData(0, kRowIdRole, row["ID"].Integer());
       item->setData(0, kTreeCodeRole, row["TreeCode"].Text());
+      // The tree sits in a narrow panel, where a section's long name runs past the edge.
+      item->setToolTip(0, item->text(0));
       items.insert(row["本ID"].Integer(), item);
     }
     expandAll();

@@ -12,6 +12,9 @@ namespace {
 constexpr char kStyleSheet[] = R"(
 QGroupBox { background: white; border: 1px solid #dfe2e6; border-radius: 5px; }
 QGroupBox::title { subcontrol-origin: padding; left: 10px; top: 6px; color: #a01722; }
+/* Qt's own print dialogs leave no room for a caption inside the frame, so theirs stands above it. */
+QPrintDialog QGroupBox, QPageSetupWidget QGroupBox { margin-top: 1.2em; padding-top: 0.6em; }
+QPrintDialog QGroupBox::title, QPageSetupWidget QGroupBox::title { subcontrol-origin: margin; top: 0; }
 QPushButton[role="primary"]:enabled { background: #c01c28; color: white; border: 1px solid #a01722;
                                       border-radius: 3px; padding: 3px 8px; min-width: 62px; }
 QPushButton[role="primary"]:hover, QPushButton[role="primary"]:focus { background: #d5313d; }

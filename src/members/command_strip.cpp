@@ -1,5 +1,6 @@
 #include "members/command_strip.h"
 
+#include <QFile>
 #include <QPainter>
 
 namespace quorvane::members {
@@ -16,11 +17,22 @@ QLabel { color: #868c94; font-size: 11px; }
 #group { border-right: 1px solid #e8eaed; }
 )";
 
+// The theme draws its toolbar pictures as lines only up to 32 pixels, and in full colour above, which
+// the red would fill solid on a dense screen. So the line drawing is taken and scaled instead.
+QIcon LineDrawing(const QString& name) {
+  for (const QString& folder : QIcon::themeSearchPaths()) {
+    const QString path = QString("%1/%2/actions/22/%3.svg").arg(folder, QIcon::themeName(), name);
+    if (QFile::exists(path)) return QIcon(path);
+  }
+  return QIcon::fromTheme(name);
+}
+
 // The theme's line drawing in the union's red, for plain and for dense screens.
 QIcon RedIcon(const QString& name) {
   QIcon icon;
+  const QIcon drawing = LineDrawing(name);
   for (const int density : {1, 2}) {
-    QPixmap picture = QIcon::fromTheme(name).pixmap(QSize(kIconSide, kIconSide), density);
+    QPixmap picture = drawing.pixmap(QSize(kIconSide, kIconSide), density);
     if (picture.isNull()) break;
     QPainter painter(&picture);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);

@@ -21,7 +21,7 @@ MemberUnionAdjustWindow::MemberUnionAdjustWindow(Workstation& workstation, QWidg
                    Grow(Group({}, Down({fields, Stretch(), progress_}))),
                    Across({Stretch(), OkButton([this] { MoveMembersToUnion(); }),
                            Button("按钮_取消", "取消", [this] { reject(); })})}),
-             {605, 368});
+             {760, 368});
 }
 
 void MemberUnionAdjustWindow::MoveMembersToUnion() {

@@ -30,7 +30,7 @@ PersonDetailsWindow::PersonDetailsWindow(Workstation& workstation, QWidget* pare
   QGroupBox* basics =
       group("基本信息", {field("会员编号").Labelled("编号"), field("姓名"), field("曾用名"),
                          field("身份证号"), field("性别"), field("出生日期"), field("民族"), field("籍贯"),
-                         field("现居住地"), field("政治面貌"), field("当前身份"), field("经济状况")});
+                         field("政治面貌"), field("当前身份"), field("现居住地").Span(2), field("经济状况")});
   const auto half = [&](const QString& caption, const QList<FormField>& fields) {
     return Grow(Group(caption, form.Add(Shown(fields), 2)));
   };
@@ -43,8 +43,8 @@ PersonDetailsWindow::PersonDetailsWindow(Workstation& workstation, QWidget* pare
                    field("工作岗位"), field("职务"), field("职称"), field("工会职务"),
                    field("任工会职务时间"), field("工会工作内容").Span(3), CheckField("是否职工代表")});
   QGroupBox* membership =
-      group("会内信息", {field("所属工会"), field("档案所在"), field("申请入会时间"), field("入会时间"),
-                         field("会费计算基数").Labelled("会费缴纳计算基数"),
+      group("会内信息", {field("所属工会").Span(3), field("档案所在"), field("申请入会时间"),
+                         field("入会时间"), field("会费计算基数").Labelled("会费缴纳计算基数"),
                          field("会费计算比例").Labelled("会费缴纳计算比例").Suffix("%（直接填小数）"),
                          field("月固定收入"), field("每月应缴会费")});
   QLayout* rest = form.Add(Shown({field("自定义排序号"), field("备注").Span(3)}), 4);

@@ -1,0 +1,56 @@
+#include "app/main_window.h"
+#include "support/tidy.h"
+#include "support/workstation_test.h"
+
+namespace quorvane::app {
+namespace {
+
+constexpr char kLongUnitName[] = "江州市第一人民医院（江州大学附属第一医院）工会委员会";
+
+class WindowsLookTest : public WorkstationTest {
+ protected:
+  WindowsLookTest() {
+    for (int user = 1; user <= 12; ++user) {
+      Add(db::kUsers, {{"用户编号", QString("YH%1").arg(user, 3, 10, QChar(u'0'))},
+                       {"用户名称", QString("干事%1").arg(user)},
+                       {"用户职位", user % 4 ? "工会干事" : "工会主席兼经审委员会主任"}});
+    }
+  }
+
+  void Open(QWidget& main, const QString& item, const QString& window) {
+    ui.ExpectWindow(window, [](QDialog& opened) { ExpectTidy(opened); });
+    Trigger(main, item);
+  }
+};
+QUORVANE_ON_BOTH_ENGINES(WindowsLookTest);
+
+TEST_P(WindowsLookTest, TheShellsWindowsAreTidyUnderALongUnitName) {
+  MainWindow main(station);
+  main.show();
+  ui.ExpectWindow("UsingUnitSettingsWindow", [](QDialog& window) {
+    Type(window, "编辑框_使用单位", kLongUnitName);
+    Click(window, "按钮_确定");
+    ExpectTidy(window);
+  });
+  Trigger(main, "使用单位设置");
+  ExpectTidy(main);
+  Snapshot(main, "MainWindow-long");
+
+  Trigger(main, "用户管理");
+  QWidget& users = Find(main, "UserManagementWindow");
+  ExpectTidy(users);
+  Snapshot(users);
+  ui.ExpectWindow("UserEditWindow", [](QDialog& edit) { ExpectTidy(edit); });
+  Click(users, "按钮_修改");
+  users.close();
+
+  for (const auto& [item, window] : {std::pair("关于程序", "AboutWindow"),
+                                     {"数据备份", "DatabaseBackupWindow"},
+                                     {"数据恢复", "DatabaseRestoreWindow"},
+                                     {"用户登录密码修改", "PasswordChangeWindow"}}) {
+    Open(main, item, window);
+  }
+}
+
+}  // namespace
+}  // namespace quorvane::app
