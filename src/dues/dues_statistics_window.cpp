@@ -136,6 +136,8 @@ QWidget* DuesStatisticsWindow::BuildConditions() {
 
 void DuesStatisticsWindow::Reload() {
   preset_period_.Set(PresetPeriod(Db()));
+  // On a month long past, every member's sum would be blank, as if nobody had paid.
+  FillStatisticsConditions();
   ShowTab();
 }
 

@@ -87,6 +87,8 @@ TEST_P(DuesStatisticsTest, SumsGroupsInCalendarOrderAndNarrowsThem) {
 TEST_P(DuesStatisticsTest, ShowsWhatEachMemberPaidAndWhoStillOwes) {
   const auto window = Show<DuesStatisticsWindow>();
   ShowTab(*window, 1);
+  EXPECT_EQ(TextOf(*window, "组合框_统计条件"), "2026年12月");
+  EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("￥10.00", "￥20.00", "", "￥30.00"));
   Choose(*window, "组合框_统计角度", "季度");
   EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("￥30.00", "￥60.00", "", "￥90.00"));
   Choose(*window, "组合框_统计条件", "2026年第三季度");
