@@ -1,5 +1,5 @@
 #include "app/main_window.h"
-#include "support/tidy.h"
+#include "support/look_faults.h"
 #include "support/workstation_test.h"
 
 namespace quorvane::app {
@@ -18,7 +18,7 @@ class WindowsLookTest : public WorkstationTest {
   }
 
   void Open(QWidget& main, const QString& item, const QString& window) {
-    ui.ExpectWindow(window, [](QDialog& opened) { ExpectTidy(opened); });
+    ui.ExpectWindow(window, [](QDialog& opened) { ExpectNoLookFaults(opened); });
     Trigger(main, item);
   }
 };
@@ -30,17 +30,17 @@ TEST_P(WindowsLookTest, TheShellsWindowsAreTidyUnderALongUnitName) {
   ui.ExpectWindow("UsingUnitSettingsWindow", [](QDialog& window) {
     Type(window, "编辑框_使用单位", kLongUnitName);
     Click(window, "按钮_确定");
-    ExpectTidy(window);
+    ExpectNoLookFaults(window);
   });
   Trigger(main, "使用单位设置");
-  ExpectTidy(main);
+  ExpectNoLookFaults(main);
   Snapshot(main, "MainWindow-long");
 
   Trigger(main, "用户管理");
   QWidget& users = Find(main, "UserManagementWindow");
-  ExpectTidy(users);
+  ExpectNoLookFaults(users);
   Snapshot(users);
-  ui.ExpectWindow("UserEditWindow", [](QDialog& edit) { ExpectTidy(edit); });
+  ui.ExpectWindow("UserEditWindow", [](QDialog& edit) { ExpectNoLookFaults(edit); });
   Click(users, "按钮_修改");
   users.close();
 

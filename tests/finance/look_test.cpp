@@ -3,16 +3,15 @@
 #include "finance/head_counts.h"
 #include "finance/member_statistics_chart_window.h"
 #include "finance/member_statistics_table_window.h"
-#include "support/layout_faults.h"
+#include "support/look_faults.h"
 
 namespace quorvane::finance {
 namespace {
 
-using testing::IsEmpty;
-
 void ExpectLooksRight(QWidget& window, const QString& name = {}) {
   Snapshot(window, name);
-  EXPECT_THAT(LayoutFaults(window), IsEmpty()) << (name.isEmpty() ? window.objectName() : name).toStdString();
+  SCOPED_TRACE((name.isEmpty() ? window.objectName() : name).toStdString());
+  ExpectNoLookFaults(window);
 }
 
 // A year of the cash book, with the long summaries that an officer writes.
@@ -64,21 +63,20 @@ TEST_P(CashBookLookTest, TheLedgerAndItsWindowsShowTheirTextWhole) {
 
 TEST_P(CashBookLookTest, TheListAndTheMonthlyReportHaveHeadsAndNumbersOnEveryPage) {
   ui.ExpectPreview([](const PrintOut& print) {
-    EXPECT_THAT(PageFaults(print, {"财务编号", "发生时间", "收支摘要", "收入", "支出", "余额"}), IsEmpty());
+    ExpectNoPageFaults(print, {"财务编号", "发生时间", "收支摘要", "收入", "支出", "余额"});
     EXPECT_EQ(print.pages.size(), 3);
   });
   Click(*ledger, "按钮_打印明细");
   In(*ledger, "按钮_生成月报表", "FinanceMonthlyReportWindow", [&](QDialog& window) {
     ui.ExpectPreview([](const PrintOut& print) {
-      EXPECT_THAT(PageFaults(print, {"财务编号", "摘要", "收入", "支出", "余额"}), IsEmpty());
+      ExpectNoPageFaults(print, {"财务编号", "摘要", "收入", "支出", "余额"});
       EXPECT_THAT(print.Text(), HasText("2026年5月财务报表"));
     });
     Click(window, "按钮_打印月报表");
   });
   In(*ledger, "按钮_财务统计", "FinanceStatisticsWindow", [&](QDialog& window) {
     ui.ExpectPrint([](const PrintOut& print) {
-      EXPECT_THAT(PageFaults(print, {QString(kUnitName) + "财务柱状统计图", "打印日期：2026年5月18日"}),
-                  IsEmpty());
+      ExpectNoPageFaults(print, {QString(kUnitName) + "财务柱状统计图", "打印日期：2026年5月18日"});
       EXPECT_EQ(print.pictures, 1);
     });
     Trigger(window, "打印当前统计图");
@@ -121,7 +119,7 @@ TEST_P(MemberStatisticsLookTest, TheChartAndTheTableShowTheirTextWholeAndPrintEv
   Click(*table, "按钮_刷新统计");
   ExpectLooksRight(*table);
   ui.ExpectPreview([](const PrintOut& print) {
-    EXPECT_THAT(PageFaults(print, {"工会机构"}), IsEmpty());
+    ExpectNoPageFaults(print, {"工会机构"});
     EXPECT_GE(print.pages.size(), 2);
   });
   Click(*table, "按钮_生成报表");

@@ -1,4 +1,3 @@
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -8,7 +7,7 @@
 #include "members/member_management_window.h"
 #include "members/member_option_windows.h"
 #include "members/union_organisation_window.h"
-#include "support/tidy.h"
+#include "support/look_faults.h"
 
 namespace quorvane::members {
 namespace {
@@ -18,59 +17,57 @@ class RegisterLookTest : public HospitalUnionTest {
   // Shows the register as it opens on a small screen, with the first member chosen.
   std::unique_ptr<MemberManagementWindow> ShowRegister() {
     auto window = Show<MemberManagementWindow>();
-    window->resize(kScreen);
+    window->resize(kWindowRoom);
     ClickRow(*window, 0);
     return window;
   }
 
   // Looks at every page of each of the window's tabs in turn.
-  static void ExpectEveryPageTidy(QWidget& window) {
-    ExpectTidy(window);
+  static void ExpectNoFaultOnAnyPage(QWidget& window) {
+    ExpectNoLookFaults(window);
     for (auto* tabs : window.findChildren<QTabWidget*>()) {
       for (int page = 0; page < tabs->count(); ++page) {
         tabs->setCurrentIndex(page);
-        ExpectTidy(window);
+        ExpectNoLookFaults(window);
         Snapshot(window, QString("%1-%2").arg(window.objectName(), tabs->tabText(page)));
       }
       tabs->setCurrentIndex(0);
     }
   }
-
-  static constexpr QSize kScreen{1366, 768 - 40 - 30};
 };
 QUORVANE_ON_BOTH_ENGINES(RegisterLookTest);
 
 TEST_P(RegisterLookTest, TheRegisterShowsEveryListAndPanelInFull) {
   const auto window = ShowRegister();
-  ExpectEveryPageTidy(*window);
+  ExpectNoFaultOnAnyPage(*window);
   auto& tabs = Find<QTabBar>(*window, "高级选择夹_会员信息管理");
   for (int tab = 1; tab < tabs.count(); ++tab) {
     tabs.setCurrentIndex(tab);
-    ExpectTidy(*window);
+    ExpectNoLookFaults(*window);
   }
   tabs.setCurrentIndex(0);
   Click(*window, "按钮_多关键词组合查询开关");
-  ExpectTidy(*window);
+  ExpectNoLookFaults(*window);
   Snapshot(*window, "MemberManagementWindow-searches");
   Click(*window, "按钮_左伸缩");
   Click(*window, "按钮_右伸缩");
-  ExpectTidy(*window);
+  ExpectNoLookFaults(*window);
 }
 
 TEST_P(RegisterLookTest, TheMemberWindowsShowALongRecordInFull) {
   const auto window = ShowRegister();
   ui.ExpectWindow("PersonEditWindow", [](QDialog& edit) {
-    ExpectEveryPageTidy(edit);
+    ExpectNoFaultOnAnyPage(edit);
     Click(edit, "按钮_选择会员类别");
-    ExpectTidy(edit);
+    ExpectNoLookFaults(edit);
     Snapshot(edit, "PersonEditWindow-categories");
   });
   Click(*window, "超级按钮_修改会员");
-  ui.ExpectWindow("PersonEditWindow", [](QDialog& edit) { ExpectEveryPageTidy(edit); });
+  ui.ExpectWindow("PersonEditWindow", [](QDialog& edit) { ExpectNoFaultOnAnyPage(edit); });
   Click(*window, "超级按钮_添加会员");
-  ui.ExpectWindow("PersonDetailsWindow", [](QDialog& details) { ExpectTidy(details); });
+  ui.ExpectWindow("PersonDetailsWindow", [](QDialog& details) { ExpectNoLookFaults(details); });
   DoubleClickRow(*window, 0);
-  ui.ExpectWindow("FamilyStatusWindow", [](QDialog& family) { ExpectTidy(family); });
+  ui.ExpectWindow("FamilyStatusWindow", [](QDialog& family) { ExpectNoLookFaults(family); });
   Click(*window, "超级按钮_当前家庭状况");
 }
 
@@ -82,30 +79,30 @@ TEST_P(RegisterLookTest, TheWindowsForTickedMembersAreTidy) {
     Click(*window, "按钮_清除全选");
     TickRows(*window, {0, 1, 2});
     if (QString(button) == "批量修改") ui.ExpectQuestion("确定要对当前所选全部学生进行批量修改么？");
-    ui.ExpectWindow(opened, [](QDialog& opened_window) { ExpectTidy(opened_window); });
+    ui.ExpectWindow(opened, [](QDialog& opened_window) { ExpectNoLookFaults(opened_window); });
     Click(*window, QString("超级按钮_") + button);
   }
   Click(*window, "按钮_清除全选");
   TickRows(*window, {0, 1, 2});
   ui.ExpectQuestion("确定要将当前选择的全部会员标注为亡故状态么？");
-  ui.ExpectWindow("DeathRegistrationWindow", [](QDialog& death) { ExpectTidy(death); });
+  ui.ExpectWindow("DeathRegistrationWindow", [](QDialog& death) { ExpectNoLookFaults(death); });
   Click(*window, "超级按钮_亡故登记");
 }
 
 TEST_P(RegisterLookTest, TheSettingsAndListWindowsAreTidy) {
   const auto window = ShowRegister();
-  ui.ExpectWindow("GridColumnsConfigWindow", [](QDialog& config) { ExpectTidy(config); });
+  ui.ExpectWindow("GridColumnsConfigWindow", [](QDialog& config) { ExpectNoLookFaults(config); });
   Click(*window, "超级按钮_表项配置");
-  ui.ExpectWindow("MemberExportWindow", [](QDialog& export_window) { ExpectTidy(export_window); });
+  ui.ExpectWindow("MemberExportWindow", [](QDialog& export_window) { ExpectNoLookFaults(export_window); });
   Click(*window, "超级按钮_自定义导出");
-  ui.ExpectWindow("CustomRosterWindow", [](QDialog& roster) { ExpectTidy(roster); });
+  ui.ExpectWindow("CustomRosterWindow", [](QDialog& roster) { ExpectNoLookFaults(roster); });
   Trigger(*window, "打印会员名册");
   for (const auto& [button, opened] :
        {std::pair("导入会员", "ExcelNewDataImportWindow"), {"导入更新数据", "ExcelUpdateImportWindow"}}) {
-    ui.ExpectWindow(opened, [](QDialog& import) { ExpectTidy(import); });
+    ui.ExpectWindow(opened, [](QDialog& import) { ExpectNoLookFaults(import); });
     Click(*window, QString("超级按钮_") + button);
   }
-  ExpectTidy(*Show<ExcelMemberImportWindow>());
+  ExpectNoLookFaults(*Show<ExcelMemberImportWindow>());
 }
 
 TEST_P(RegisterLookTest, TheOrganisationAndOptionWindowsAreTidy) {
@@ -114,19 +111,19 @@ TEST_P(RegisterLookTest, TheOrganisationAndOptionWindowsAreTidy) {
         Update(db::kMembers, {{"删除状态", "已删除"}}, HasKey(db::kMembers, NumberOf(member))));
   }
   const auto deleted = Show<DeletedMembersWindow>();
-  deleted->resize(kScreen);
-  ExpectTidy(*deleted);
+  deleted->resize(kWindowRoom);
+  ExpectNoLookFaults(*deleted);
   Snapshot(*deleted);
 
   const auto organisations = Show<UnionOrganisationWindow>();
   ClickItem(*organisations, "树型框1", "心血管内科（含导管室与心脏康复中心）工会小组");
-  ExpectTidy(*organisations);
+  ExpectNoLookFaults(*organisations);
   Snapshot(*organisations);
-  ui.ExpectWindow("OrganisationEditWindow", [](QDialog& edit) { ExpectTidy(edit); });
+  ui.ExpectWindow("OrganisationEditWindow", [](QDialog& edit) { ExpectNoLookFaults(edit); });
   Click(*organisations, "按钮_修改");
 
-  ExpectTidy(*Show<MemberCategoriesWindow>());
-  ExpectTidy(*Show<MemberIdentityOptionsWindow>());
+  ExpectNoLookFaults(*Show<MemberCategoriesWindow>());
+  ExpectNoLookFaults(*Show<MemberIdentityOptionsWindow>());
 }
 
 // Every page of a list is a form of its own: titled, with the column heads and its number.
@@ -134,13 +131,8 @@ TEST_P(RegisterLookTest, EveryPageOfTheRegistersPrintsIsAFormOfItsOwn) {
   const auto window = ShowRegister();
   const auto every_page = [](const QStringList& heads, int least_pages) {
     return [=](const PrintOut& print) {
-      ASSERT_GE(print.pages.size(), least_pages);
-      for (int page = 0; page < print.pages.size(); ++page) {
-        const QString text = QString(print.pages[page]).remove(QRegularExpression(R"(\s)"));
-        EXPECT_TRUE(text.contains(QString("第%1页共%2页").arg(page + 1).arg(print.pages.size()))) << page;
-        for (const QString& head : heads)
-          EXPECT_TRUE(text.contains(head)) << page << ' ' << head.toStdString();
-      }
+      EXPECT_GE(print.pages.size(), least_pages);
+      ExpectNoPageFaults(print, heads);
     };
   };
   ui.ExpectPreview([&](const PrintOut& print) {

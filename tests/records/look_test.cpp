@@ -7,12 +7,10 @@
 #include "records/conduct/conduct_summaries.h"
 #include "records/record_summary_window.h"
 #include "records/records_fixture.h"
-#include "support/layout_faults.h"
+#include "support/look_faults.h"
 
 namespace quorvane::records {
 namespace {
-
-using testing::IsEmpty;
 
 // A union of some size, whose members have long names of units, and a year of records of 王芳.
 class RecordsLookTest : public RecordsTest {
@@ -101,13 +99,14 @@ class RecordsLookTest : public RecordsTest {
 
   static void ExpectLooksRight(QWidget& window) {
     Snapshot(window);
-    EXPECT_THAT(LayoutFaults(window), IsEmpty()) << window.objectName().toStdString();
+    SCOPED_TRACE(window.objectName().toStdString());
+    ExpectNoLookFaults(window);
   }
 
   // A list print: every page ruled with its heads and numbered.
   void ExpectListPrint(QWidget& window, const QStringList& heads, int pages) {
     ui.ExpectPreview([=](const PrintOut& print) {
-      EXPECT_THAT(PageFaults(print, heads), IsEmpty());
+      ExpectNoPageFaults(print, heads);
       EXPECT_EQ(print.pages.size(), pages) << print.title.toStdString();
     });
     Click(window, "按钮_打印当前表单");
@@ -214,7 +213,7 @@ TEST_P(RecordsLookTest, TheSheetAndLettersFillTheirPage) {
                            {"考评得分", 10}});
   }
   ui.ExpectPreview([](const PrintOut& print) {
-    EXPECT_THAT(PageFaults(print, {"记录编号", "考评执行日期", "考评项目", "考评得分"}), IsEmpty());
+    ExpectNoPageFaults(print, {"记录编号", "考评执行日期", "考评项目", "考评得分"});
     EXPECT_THAT(print.pages.last(), HasText("654.5"));
   });
   Click(*evaluations, "按钮_打印考评报表");

@@ -73,7 +73,7 @@ RangeImportWindow::RangeImportWindow(Workstation& workstation, QWidget* parent, 
   SetContent(
       Down({file, Grow(lists_, 3), options,
             Pane(Down({cell_bar_, Across({Stretch(), run, Grow(tally_)})}), "分组框9"), rules, Grow(log_)}),
-      {1300, 700});
+      {1300, 680});
 }
 
 QLayout* RangeImportWindow::RangeRow(const QString& warning) {

@@ -182,7 +182,7 @@ RecordKind PoliticalReviewRecords() {
               EditCombo("文化程度", schooling).Required().PickOnly(),
               EditCombo("政治面貌", statuses).PickOnly(),
               TextField("现居住地").Span(2).Required(),
-              TextField("政审单位").Required(),
+              TextField("政审单位").Span(2).Required(),
               EditCombo("政审结果", {"合格", "不合格"}).PickOnly(),
           },
       .fields_across = 4,
