@@ -66,6 +66,9 @@ void Desktop::Print(QWidget* parent, const PagedDocument& document) {
   QPrintDialog dialog(&printer, parent);
   dialog.setMinMax(1, document.PageCount());
   if (dialog.exec() != QDialog::Accepted) return;
+  // The dialog gives the printer the paper that it uses by default, but the pages are laid out for their own.
+  printer.setPageSize(layout.pageSize());
+  printer.setPageOrientation(layout.orientation());
   const int last =
       printer.toPage() > 0 ? std::min(printer.toPage(), document.PageCount()) : document.PageCount();
   PaintPages(document, printer, std::clamp(printer.fromPage(), 1, last) - 1, last - 1);
