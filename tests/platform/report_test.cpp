@@ -1,6 +1,11 @@
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/report/preview_window.h"
 #include "platform/report/report_document.h"
@@ -52,6 +57,24 @@ TEST_F(ReportTest, FillsBoxesParametersAndPicturesOnItsOwnPaper) {
   EXPECT_EQ(print.Text(), "工人{姓名}一日交款人：{页码}长龙");
   EXPECT_EQ(print.paper, QSizeF(241, 93));
   EXPECT_EQ(print.pictures, 1);
+}
+
+TEST_F(ReportTest, ThePrintDialogLeavesATicketOnItsOwnPaper) {
+  const ReportDocument ticket(Report(Write("t.grf", R"({"paper": [80, 160], "margins": [5, 5, 5, 5],
+      "header": [{"height": 10, "boxes": [{"text": "会费收据"}]}]})")));
+  const QString path = folder.filePath("printed.pdf");
+  // Here there is no printer, so the dialog offers to print into a file.
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return ADD_FAILURE() << "no print dialog";
+    Find<QLineEdit>(*dialog, "filename").setText(path);
+    dialog->accept();
+  });
+  Desktop().Print(nullptr, ticket);
+  QProcess info;
+  info.start("pdfinfo", {path});
+  ASSERT_TRUE(info.waitForFinished());
+  EXPECT_THAT(QString(info.readAllStandardOutput()).toStdString(), HasSubstr("227 x 454 pts"));
 }
 
 TEST_F(ReportTest, AListRepeatsItsHeadsNumbersItsPagesAndEndsWithTotals) {
