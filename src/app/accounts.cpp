@@ -63,6 +63,14 @@ void ModifyUser(Connection& connection, const UserAccount& user) {
   transaction.Commit();
 }
 
+bool UserExists(Connection& connection, const QString& number) {
+  return connection.Exists(db::kUsers, HasKey(db::kUsers, number));
+}
+
+void DeleteUser(Connection& connection, const QString& number) {
+  connection.ExecuteOnExisting(Delete(db::kUsers, HasKey(db::kUsers, number)));
+}
+
 QString ReadPasswordHash(Connection& connection, const QString& name) {
   return connection.ReadValue(Select(AccountTable(name)).Columns({"用户密码"}).Where("用户名称", name))
       .Text();

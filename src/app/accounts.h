@@ -23,6 +23,9 @@ struct UserAccount {
 // Both refuse a name that is missing, reserved or another user's. AddUser gives the number that it stored.
 QString AddUser(Connection& connection, const UserAccount& user);
 void ModifyUser(Connection& connection, const UserAccount& user);
+bool UserExists(Connection& connection, const QString& number);
+// Throws a Failure when the user is gone.
+void DeleteUser(Connection& connection, const QString& number);
 
 // Of the administrator or of a user. No password matches the hash of an account that is gone.
 QString ReadPasswordHash(Connection& connection, const QString& name);

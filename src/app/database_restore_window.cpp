@@ -1,5 +1,6 @@
 #include "app/database_restore_window.h"
 
+#include "app/using_unit.h"
 #include "app/whole_database.h"
 #include "db/backup.h"
 
@@ -67,7 +68,7 @@ void DatabaseRestoreWindow::RestoreDatabase() {
     Station().ConnectDatabase();
     db::RestoreBackup(Db(), form_.Text(kBackup), progress);
   });
-  Run([this] { Station().UseUnitName = Db().ReadValue(Select(db::kUsingUnit).AllColumns()).Text(); });
+  Run([this] { Station().UseUnitName = ReadUnitName(Db()); });
   AnnounceDataReplaced(Station());
   Inform("恢复成功！");
 }

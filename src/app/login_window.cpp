@@ -2,6 +2,7 @@
 
 #include "app/login.h"
 #include "app/stored_settings.h"
+#include "app/using_unit.h"
 
 namespace quorvane::app {
 
@@ -31,7 +32,7 @@ LoginWindow::LoginWindow(Workstation& workstation, QWidget* parent)
 }
 
 void LoginWindow::PrepareLoginWindow() {
-  Station().UseUnitName = Db().ReadValue(Select(db::kUsingUnit).AllColumns()).Text();
+  Station().UseUnitName = ReadUnitName(Db());
   unit_->setText(Station().UseUnitName);
   form_.SetText("用户名称", RememberedLoginName(Station().Folder));
   form_.Control(form_.Text("用户名称").isEmpty() ? "用户名称" : "登录密码")->setFocus();

@@ -49,13 +49,12 @@ void UserManagementWindow::ShowUserRights() {
 void UserManagementWindow::EditUser(UserEditMode mode) {
   Run([&] { Open<UserEditWindow>(mode, SelectedUserNumber(), [this] { LoadUserList(); }); });
   // Another workstation may have deleted the selected user meanwhile.
-  if (!Db().Exists(db::kUsers, HasKey(db::kUsers, SelectedUserNumber()))) LoadUserList();
+  if (!UserExists(Db(), SelectedUserNumber())) LoadUserList();
 }
 
 void UserManagementWindow::DeleteUser() {
   if (!Confirm("确定要删除当前选中的用户么？")) return;
-  Run([this] { Db().ExecuteOnExisting(Delete(db::kUsers, HasKey(db::kUsers, SelectedUserNumber()))); },
-      kDeleteFailed);
+  Run([this] { app::DeleteUser(Db(), SelectedUserNumber()); }, kDeleteFailed);
   Run([this] { LoadUserList(); });
 }
 

@@ -1,20 +1,11 @@
 #include "app/using_unit_settings_window.h"
 
+#include "app/using_unit.h"
+
 namespace quorvane::app {
 namespace {
 
 constexpr char kUnit[] = "使用单位";
-
-void StoreUnitName(Connection& connection, const QString& name) {
-  const Table& table = db::kUsingUnit;
-  Transaction transaction(connection);
-  transaction.Lock(table);
-  const Value first = connection.ReadValue(Select(table).Columns({table.Identity().name}));
-  connection.ExecuteOnExisting(first.IsNull()
-                                   ? Insert(table, {{kUnit, name}})
-                                   : Update(table, {{kUnit, name}}, Equals(table.EntryOrder(), first)));
-  transaction.Commit();
-}
 
 }  // namespace
 
@@ -28,7 +19,7 @@ UsingUnitSettingsWindow::UsingUnitSettingsWindow(Workstation& workstation, QWidg
 }
 
 void UsingUnitSettingsWindow::LoadUsingUnit() {
-  stored_name_ = Db().ReadValue(Select(db::kUsingUnit).Columns({kUnit})).Text();
+  stored_name_ = ReadUnitName(Db());
   form_.SetText(kUnit, stored_name_);
 }
 

@@ -27,7 +27,6 @@ QHBoxLayout* EditorButtons::Row(const QList<LayoutItem>& more) const {
 }
 
 void EditorButtons::SetEditing(bool editing) {
-  editing_ = editing;
   Enable(add, !editing);
   Enable(modify, !editing);
   Enable(save, editing);

@@ -23,7 +23,6 @@ class EditorButtons {
   // The buttons, centred, followed by `more`.
   QHBoxLayout* Row(const QList<LayoutItem>& more = {}) const;
   void SetEditing(bool editing);
-  bool IsEditing() const { return editing_; }
 
   QPushButton* const add;
   QPushButton* const modify;
@@ -32,7 +31,6 @@ class EditorButtons {
 
  private:
   bool delete_while_editing_;
-  bool editing_ = false;
 };
 
 }  // namespace quorvane

@@ -206,11 +206,6 @@ QStringList Grid::CheckedKeys() const {
   return keys;
 }
 
-void Grid::SpreadGridColumnWidths() {
-  standard_widths_ = false;
-  SizeColumns();
-}
-
 void Grid::ApplyStandardColumnWidths() {
   standard_widths_ = true;
   SizeColumns();

@@ -41,7 +41,6 @@ class Grid : public QTableView {
   QStringList CheckedKeys() const;
 
   // How the width is shared out, from now on and at every resize. No column gets less than its content needs.
-  void SpreadGridColumnWidths();
   void ApplyStandardColumnWidths();
   void FixColumnWidth(int column, int width);
 

@@ -73,7 +73,6 @@ class SearchBar {
   void Start(SearchMode mode);
 
   ComboBox* FieldCombo() const { return field_; }
-  ComboBox* DateFieldCombo() const { return date_field_; }
   QLineEdit* KeywordBox() const { return keyword_; }
 
  private:

@@ -102,7 +102,7 @@ void FeePaymentEditWindow::SavePaymentRecord() {
   if (adding_) {
     form_.SetText("缴费编号", AddFeePayment(Db(), member_, number, values, Station().Time.Today()));
   } else {
-    Db().ExecuteOnExisting(Update(db::kFeePayments, values, HasKey(db::kFeePayments, number)));
+    ModifyFeePayment(Db(), number, values);
   }
   adding_ = false;
   buttons_.modify->show();

@@ -68,4 +68,12 @@ QString AddFeePayment(Connection& connection, const QString& member, const QStri
   return number;
 }
 
+void ModifyFeePayment(Connection& connection, const QString& number, const Assignments& values) {
+  connection.ExecuteOnExisting(Update(kFeePayments, values, HasKey(kFeePayments, number)));
+}
+
+void DeleteFeePayment(Connection& connection, const QString& number) {
+  connection.ExecuteOnExisting(Delete(kFeePayments, HasKey(kFeePayments, number)));
+}
+
 }  // namespace quorvane::dues

@@ -19,5 +19,8 @@ QString NextPaymentNumber(Connection& connection, QDate today);
 // Gives the number under which the payment was stored: `proposal`, unless that has been taken.
 QString AddFeePayment(Connection& connection, const QString& member, const QString& proposal,
                       Assignments values, QDate today);
+// Both throw a Failure when the payment is gone.
+void ModifyFeePayment(Connection& connection, const QString& number, const Assignments& values);
+void DeleteFeePayment(Connection& connection, const QString& number);
 
 }  // namespace quorvane::dues

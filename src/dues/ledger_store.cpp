@@ -65,6 +65,16 @@ Result ReadLedgers(Connection& connection, const QString& member) {
       db::InLedgerOrder(Select(kDuesLedgers).AllColumns().Where("人员编号", member), kDuesLedgers));
 }
 
+Query MemberPaidMonths(const QString& member, bool all) {
+  Select months = db::InLedgerOrder(Select(kDuesMonths), kDuesMonths, Direction::kDescending);
+  months.Columns({"缴费年月"})
+      .ColumnAs(kDuesMonths, "应缴金额", "应缴")
+      .ColumnAs(kDuesMonths, "实缴金额", "实缴")
+      .Where("人员编号", member);
+  if (!all) months.Limit(12);
+  return months;
+}
+
 Result ReadLedgerMonths(Connection& connection, const QString& ledger_number) {
   return connection.Read(Select(kDuesMonths)
                              .Columns({"明细编号", "缴费年月", "应缴金额", "实缴金额"})

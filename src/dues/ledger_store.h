@@ -27,5 +27,7 @@ QString RegisterPayment(Connection& connection, const DuesPayment& payment, QDat
 // The member's ledgers, the oldest first.
 Result ReadLedgers(Connection& connection, const QString& member);
 Result ReadLedgerMonths(Connection& connection, const QString& ledger_number);
+// The months that the member has paid, the newest first: all of them, or the last twelve.
+Query MemberPaidMonths(const QString& member, bool all);
 
 }  // namespace quorvane::dues

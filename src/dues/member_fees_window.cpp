@@ -42,7 +42,7 @@ void MemberFeesWindow::EditPayment(const QString& number) {
 void MemberFeesWindow::DeletePayment() {
   const QString number = SelectedPaymentNumber();
   if (!Confirm("确定要删除当前选择的记录么？")) return;
-  Db().ExecuteOnExisting(Delete(db::kFeePayments, HasKey(db::kFeePayments, number)));
+  DeleteFeePayment(Db(), number);
   LoadMemberFees();
 }
 

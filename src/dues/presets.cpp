@@ -36,6 +36,10 @@ void ReplacePresets(Connection& connection, const QStringList& members, const Pe
   progress(100);
 }
 
+std::optional<Row> FindPreset(Connection& connection, const QString& member) {
+  return connection.ReadRow(Select(kDuesPresets).AllColumns().Where("会员编号", member));
+}
+
 Period PresetPeriod(Connection& connection) {
   const auto preset = connection.ReadRow(Select(kDuesPresets).Columns({"起始年月", "截止年月"}).Limit(1));
   return preset ? Period{Month::Parse((*preset)[0].Text()), Month::Parse((*preset)[1].Text())} : Period();

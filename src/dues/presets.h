@@ -11,6 +11,9 @@ namespace quorvane::dues {
 void ReplacePresets(Connection& connection, const QStringList& members, const Period& period,
                     qint64 month_count, const Progress& progress);
 
+// Nothing for a member without a preset.
+std::optional<Row> FindPreset(Connection& connection, const QString& member);
+
 // That of the last run; invalid months when there was none.
 Period PresetPeriod(Connection& connection);
 

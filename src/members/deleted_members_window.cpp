@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 
-#include "db/members.h"
 #include "members/command_strip.h"
 #include "members/member_status.h"
 
@@ -42,12 +41,7 @@ DeletedMembersWindow::DeletedMembersWindow(Workstation& workstation, QWidget* pa
 }
 
 void DeletedMembersWindow::ListDeletedMembers() {
-  Select deleted(db::kMembers);
-  deleted
-      .Columns({"会员编号", "姓名", "性别", "民族", "政治面貌", "联系电话", "入会时间", "所属工会",
-                "当前身份", "备注"})
-      .Where("删除状态", db::kDeletedMark);
-  if (!keyword_.isEmpty()) deleted.Where(Contains(db::kMembers[field_->currentText()], keyword_));
+  const Query deleted = DeletedMembers(field_->currentText(), keyword_);
   grid_->Load([&] { return Db().Read(deleted); }, {.ticks = true});
 }
 

@@ -1,7 +1,8 @@
 #include "members/member_detail_panel.h"
 
-#include "db/ledgers.h"
 #include "db/members.h"
+#include "dues/ledger_store.h"
+#include "dues/presets.h"
 
 namespace quorvane::members {
 
@@ -61,7 +62,7 @@ void MemberDetailPanel::ShowMemberDetails() {
 }
 
 void MemberDetailPanel::ShowDuesPresetLine() {
-  const auto preset = window_.Db().ReadRow(Select(db::kDuesPresets).AllColumns().Where("会员编号", member_));
+  const auto preset = dues::FindPreset(window_.Db(), member_);
   const auto value = [&](const char* column) { return preset ? (*preset)[column] : Value(); };
   preset_->setText(QString("%1-%2，%3个月，每月应缴%4元，合计应缴%5元")
                        .arg(value("起始年月").Text(), value("截止年月").Text(),
@@ -71,13 +72,7 @@ void MemberDetailPanel::ShowDuesPresetLine() {
 
 void MemberDetailPanel::LoadPaymentHistory() {
   if (member_.isEmpty()) return payments_->Clear();
-  const Table& months = db::kDuesMonths;
-  Select payments = db::InLedgerOrder(Select(months), months, Direction::kDescending);
-  payments.Columns({"缴费年月"})
-      .ColumnAs(months, "应缴金额", "应缴")
-      .ColumnAs(months, "实缴金额", "实缴")
-      .Where("人员编号", member_);
-  if (!all_payments_->isChecked()) payments.Limit(12);
+  const Query payments = dues::MemberPaidMonths(member_, all_payments_->isChecked());
   payments_->Load([&] { return window_.Db().Read(payments); }, {.totals = {"应缴", "实缴"}});
 }
 

@@ -34,6 +34,16 @@ void SoftDeleteMembers(Connection& connection, const QStringList& numbers) {
   db::UpdateMembers(connection, numbers, {{"删除状态", db::kDeletedMark}});
 }
 
+Query DeletedMembers(const QString& field, const QString& keyword) {
+  Select deleted(kMembers);
+  deleted
+      .Columns({"会员编号", "姓名", "性别", "民族", "政治面貌", "联系电话", "入会时间", "所属工会",
+                "当前身份", "备注"})
+      .Where("删除状态", db::kDeletedMark);
+  if (!keyword.isEmpty()) deleted.Where(Contains(kMembers[field], keyword));
+  return deleted;
+}
+
 void RestoreDeletedMembers(Connection& connection, const QStringList& numbers) {
   db::UpdateMembers(connection, numbers, {{"删除状态", ""}});
 }

@@ -6,6 +6,8 @@
 namespace quorvane::members {
 
 void SoftDeleteMembers(Connection& connection, const QStringList& numbers);
+// The members marked deleted; with a keyword, only those that hold it in `field`.
+Query DeletedMembers(const QString& field, const QString& keyword);
 void RestoreDeletedMembers(Connection& connection, const QStringList& numbers);
 // Removes the rows of members who are still marked deleted. Their dues and records stay.
 void PurgeDeletedMembers(Connection& connection, const QStringList& numbers);

@@ -53,10 +53,9 @@ OrganisationEditWindow::OrganisationEditWindow(Workstation& workstation, QWidget
 }
 
 void OrganisationEditWindow::LoadOrganisation() {
-  const Table& table = db::kOrganisations;
-  const std::optional<Row> own = Db().ReadRow(Select(table).AllColumns().Where("ID", *row_id_));
+  const std::optional<Row> own = FindOrganisation(Db(), *row_id_);
   if (!own) throw Failure("该机构已被其他用户删除。");
-  const std::optional<Row> parent = Db().ReadRow(Select(table).AllColumns().Where("本ID", (*own)["父ID"]));
+  const std::optional<Row> parent = FindParentOrganisation(Db(), *own);
   form_.Load(*own);
   PickParentOrganisation(
       parent ? OrganisationChoice{.row_id = (*parent)["ID"].Integer(), .name = (*parent)["机构名称"].Text()}

@@ -90,6 +90,14 @@ void MoveMembers(Connection& connection, const Tree& before, const Tree& after) 
 
 }  // namespace
 
+std::optional<Row> FindOrganisation(Connection& connection, qint64 row_id) {
+  return connection.ReadRow(Select(kOrganisations).AllColumns().Where(IsRow(row_id)));
+}
+
+std::optional<Row> FindParentOrganisation(Connection& connection, const Row& organisation) {
+  return connection.ReadRow(Select(kOrganisations).AllColumns().Where("本ID", organisation["父ID"]));
+}
+
 qint64 NextOrganisationId(Connection& connection) {
   return connection
              .ReadValue(

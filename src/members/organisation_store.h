@@ -17,6 +17,10 @@ struct OrganisationDraft {
   bool members_follow = false;
 };
 
+// Nothing when the organisation is gone, or for the parent of one at the top level.
+std::optional<Row> FindOrganisation(Connection& connection, qint64 row_id);
+std::optional<Row> FindParentOrganisation(Connection& connection, const Row& organisation);
+
 qint64 NextOrganisationId(Connection& connection);
 
 // All or nothing. Gives the row's ID.

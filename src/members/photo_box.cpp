@@ -1,22 +1,8 @@
 #include "members/photo_box.h"
 
-#include <QBuffer>
-#include <QImageReader>
+#include "platform/picture.h"
 
 namespace quorvane::members {
-namespace {
-
-QImage Decoded(const QByteArray& bytes) {
-  if (bytes.isEmpty()) return {};
-  QBuffer file;
-  file.setData(bytes);
-  QImageReader reader(&file);
-  // A telephone's camera stores a portrait lying on its side, with a note to turn it.
-  reader.setAutoTransform(true);
-  return reader.read();
-}
-
-}  // namespace
 
 PhotoBox::PhotoBox(QSize size) {
   setObjectName("图片框_照片");
@@ -26,11 +12,11 @@ PhotoBox::PhotoBox(QSize size) {
   SetPhoto({});
 }
 
-bool PhotoBox::IsPicture(const QByteArray& bytes) { return !Decoded(bytes).isNull(); }
+bool PhotoBox::IsPicture(const QByteArray& bytes) { return !DecodedPicture(bytes).isNull(); }
 
 void PhotoBox::SetPhoto(const QByteArray& bytes) {
   photo_ = bytes;
-  const QImage image = Decoded(bytes);
+  const QImage image = DecodedPicture(bytes);
   if (image.isNull()) return setText("暂无照片");
   QPixmap picture = QPixmap::fromImage(image.scaled((size() - QSize(2, 2)) * devicePixelRatio(),
                                                     Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -31,8 +31,7 @@ void UnionOrganisationWindow::LoadTree() {
 
 void UnionOrganisationWindow::ShowOrganisationDetails() {
   details_.Clear();
-  const auto organisation =
-      Db().ReadRow(Select(db::kOrganisations).AllColumns().Where("ID", tree_->Current()->row_id));
+  const auto organisation = FindOrganisation(Db(), tree_->Current()->row_id);
   if (organisation) details_.Load(*organisation);
 }
 

@@ -45,9 +45,9 @@ int Result::FieldIndex(const QString& name) const {
   throw Failure(QString("查询结果中没有字段“%1”。").arg(name));
 }
 
-QStringList Result::Texts(int field) const {
+QStringList Result::Texts() const {
   QStringList texts;
-  for (int row = 0, rows = RowCount(); row < rows; ++row) texts << At(row, field).Text();
+  for (int row = 0, rows = RowCount(); row < rows; ++row) texts << At(row, 0).Text();
   return texts;
 }
 

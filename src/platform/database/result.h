@@ -49,8 +49,8 @@ class Result {
   Iterator begin() const { return {this, 0}; }
   Iterator end() const { return {this, RowCount()}; }
 
-  // One field of every row.
-  QStringList Texts(int field = 0) const;
+  // The first field of every row.
+  QStringList Texts() const;
   Decimal Sum(int field) const;
 
   void AddRow(QList<Value> cells);

@@ -34,17 +34,16 @@ void SqlConnection::Open(const std::function<void()>& set_up) {
   close.dismiss();
 }
 
-void SqlConnection::OpenFile(const QString& path, FileUse use) {
+void SqlConnection::OpenFile(const QString& path) {
   UseDriver("QSQLITE", Dialect::Sqlite());
   database_.setDatabaseName(path);
-  database_.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=20000") +
-                              (use == FileUse::kReadOnly ? ";QSQLITE_OPEN_READONLY" : ""));
+  database_.setConnectOptions("QSQLITE_BUSY_TIMEOUT=20000");
   try {
     Open([&] {
       AddPinyinCollation(database_);
       // SQLite looks at a file only when it is first asked for something.
       Execute("SELECT COUNT(*) FROM sqlite_master");
-      if (use == FileUse::kShared) Execute("PRAGMA journal_mode = WAL");
+      Execute("PRAGMA journal_mode = WAL");
       Execute("PRAGMA synchronous = FULL");
       Execute("PRAGMA cache_size = -32000");
     });

@@ -20,16 +20,11 @@ struct ServerLogin {
 // The object outlives closing and reopening, so a window can keep a reference to it.
 class SqlConnection : public Connection {
  public:
-  enum class FileUse {
-    kShared,    // created when missing; several programs may have it open
-    kPrivate,   // created when missing; stays one file, without a log beside it
-    kReadOnly,  // never created or changed
-  };
-
   SqlConnection() = default;
   ~SqlConnection() override;
 
-  void OpenFile(const QString& path, FileUse use = FileUse::kShared);
+  // Creates the file when it is missing. Several programs may have it open.
+  void OpenFile(const QString& path);
   // Creates the database when it is missing and the login may do so. When the server is lost, the
   // statement under way fails, and the next one outside a transaction connects again.
   void OpenServer(const ServerLogin& login, const QString& database);

@@ -1,12 +1,11 @@
 #include "platform/report/typesetting.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include "platform/picture.h"
 #include "platform/report/paged_document.h"
 
 namespace quorvane {
@@ -153,11 +152,7 @@ void DrawRichText(QPainter& painter, const RichText& text, const BoxStyle& style
 }
 
 void DrawPicture(QPainter& painter, const QByteArray& bytes, const QRectF& box) {
-  QBuffer file;
-  file.setData(bytes);
-  QImageReader reader(&file);
-  reader.setAutoTransform(true);
-  QImage picture = reader.read();
+  QImage picture = DecodedPicture(bytes);
   if (picture.isNull()) return;
 
   QRectF place({}, QSizeF(picture.size()).scaled(InUnits(box).size(), Qt::KeepAspectRatio));
