@@ -172,5 +172,24 @@ TEST_P(PersonTest, TheIncomePerHeadFollowsUntilItIsTyped) {
             "50000|3|8000|配偶长期患病");
 }
 
+TEST_P(PersonTest, ANewUnionsPickerSaysWhereOrganisationsAreSetUp) {
+  connection.Execute(DeleteAll(db::kOrganisations));
+  const auto window = Show<PersonEditWindow>(PersonEditMode::kAdd);
+  Choose(*window, "组合框_当前身份", "S01*在职会员");
+  Click(*window, "按钮_选择组织");
+  const QWidget& hint = Find(*window, "标签_无机构提示");
+  EXPECT_TRUE(hint.isVisible());
+  EXPECT_THAT(TextOf(*window, "标签_无机构提示").toStdString(),
+              testing::AllOf(testing::HasSubstr("“基础信息管理”"), testing::HasSubstr("“工会机构设置”")));
+  Snapshot(*window, "PersonEditWindow-no-organisations");
+
+  Click(*window, "按钮_选择组织");
+  AddOrganisation(1, 0, "医院工会");
+  Click(*window, "按钮_选择组织");
+  EXPECT_FALSE(hint.isVisible());
+  ClickItem(*window, "树型框1", "医院工会");
+  EXPECT_EQ(TextOf(*window, "编辑框_所属工会"), "医院工会");
+}
+
 }  // namespace
 }  // namespace quorvane::members
