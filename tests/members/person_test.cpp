@@ -1,4 +1,8 @@
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 
 #include "members/family_status_window.h"
 #include "members/person_edit_window.h"
@@ -189,6 +193,28 @@ TEST_P(PersonTest, ANewUnionsPickerSaysWhereOrganisationsAreSetUp) {
   EXPECT_FALSE(hint.isVisible());
   ClickItem(*window, "树型框1", "医院工会");
   EXPECT_EQ(TextOf(*window, "编辑框_所属工会"), "医院工会");
+}
+
+// A birthday lies decades back: the year is typed, and the day then picked by keyboard.
+TEST_P(PersonTest, TheCalendarKeepsATypedYearUntilADayIsPicked) {
+  const auto window = Show<PersonEditWindow>(PersonEditMode::kAdd);
+  QTest::keyClick(&Find(*window, "编辑框_出生日期"), Qt::Key_Down);
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr);
+  auto* calendar = popup->findChild<QCalendarWidget*>();
+  QTest::mouseClick(calendar->findChild<QToolButton*>("qt_calendar_yearbutton"), Qt::LeftButton);
+  auto* year = calendar->findChild<QSpinBox*>("qt_calendar_yearedit");
+  ASSERT_TRUE(year->isVisible());
+  year->selectAll();
+  QTest::keyClicks(year, "1980");
+  QTest::keyClick(year, Qt::Key_Return);
+  ASSERT_EQ(QApplication::activePopupWidget(), popup);
+  EXPECT_EQ(calendar->yearShown(), 1980);
+  EXPECT_TRUE(calendar->isAncestorOf(QApplication::focusWidget()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(TextOf(*window, "编辑框_出生日期"), "1980年5月11日");
 }
 
 }  // namespace
