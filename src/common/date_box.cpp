@@ -60,13 +60,21 @@ void DateBox::ShowCalendar() {
   auto* content = new QWidgetAction(popup);
   content->setDefaultWidget(Pane(Down({calendar, Across({today, Stretch(), none})})));
   popup->addAction(content);
+  popup->installEventFilter(this);
   popup->popup(mapToGlobal(rect().bottomLeft()));
   calendar->setFocus();
 }
 
 bool DateBox::eventFilter(QObject* watched, QEvent* event) {
-  const bool down =
-      event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down;
+  const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+  if (watched != edit_) {
+    // Enter reaches the popup only when the calendar left it, as the year box does once a year is typed.
+    // The popup would close on it, and the typed year be lost with nothing picked; the days take it.
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    watched->findChild<QCalendarWidget*>()->setFocus();
+    return true;
+  }
+  const bool down = key == Qt::Key_Down;
   const bool click = event->type() == QEvent::MouseButtonRelease && edit_->isReadOnly();
   if ((down || click) && isEnabled() && calendar_action_->isVisible()) ShowCalendar();
   return QWidget::eventFilter(watched, event);

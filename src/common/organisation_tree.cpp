@@ -45,6 +45,7 @@ void OrganisationTree::LoadOrganisationTree(Connection& connection, const QStrin
     expandAll();
     setCurrentItem(topLevelItem(0));
   }
+  ShowEmptyHint();
   if (currentItem()) Q_EMIT Chosen();
 }
 
@@ -62,6 +63,23 @@ void OrganisationTree::SetCurrentId(qint64 id) {
   }
 }
 
+void OrganisationTree::SetEmptyHint(const QString& text) {
+  if (!empty_hint_) {
+    empty_hint_ = Styled("hint", Label(text, "标签_无机构提示"));
+    empty_hint_->setParent(viewport());
+    empty_hint_->setWordWrap(true);
+    empty_hint_->setAlignment(Qt::AlignCenter);
+  }
+  empty_hint_->setText(text);
+  ShowEmptyHint();
+}
+
+void OrganisationTree::ShowEmptyHint() {
+  if (!empty_hint_) return;
+  empty_hint_->setGeometry(viewport()->rect().adjusted(8, 8, -8, -8));
+  empty_hint_->setVisible(topLevelItemCount() == 0);
+}
+
 QString OrganisationTree::OrganisationPathText(const QTreeWidgetItem& item) {
   return (item.parent() ? OrganisationPathText(*item.parent()) : QString()) + item.text(0);
 }
@@ -70,6 +88,7 @@ QString OrganisationTree::OrganisationPathText(const QTreeWidgetItem& item) {
 void OrganisationTree::resizeEvent(QResizeEvent* event) {
   header()->setMinimumSectionSize(viewport()->width());
   QTreeWidget::resizeEvent(event);
+  ShowEmptyHint();
 }
 
 OrganisationPicker::OrganisationPicker(Window& window, Form& form, const QString& column, Options options,
@@ -82,6 +101,7 @@ OrganisationPicker::OrganisationPicker(Window& window, Form& form, const QString
       button_(window.Button(options.button_name, "选择", [this] { Toggle(); })) {
   tree_->setParent(&window);
   tree_->hide();
+  if (!options.empty_hint.isEmpty()) tree_->SetEmptyHint(options.empty_hint);
   button_->setFixedWidth(52);
   form.AddBeside(column, button_);
 

@@ -1,6 +1,7 @@
 // The union's organisations as a tree, and as a picker under an edit box.
 #pragma once
 
+#include <QLabel>
 #include <QTreeWidget>
 
 #include "common/form.h"
@@ -32,6 +33,8 @@ class OrganisationTree : public QTreeWidget {
 
   std::optional<OrganisationChoice> Current() const;
   void SetCurrentId(qint64 id);
+  // Shown in place of the items while there are none, so that an empty tree does not look broken.
+  void SetEmptyHint(const QString& text);
   static QString OrganisationPathText(const QTreeWidgetItem& item);
 
  Q_SIGNALS:
@@ -39,6 +42,11 @@ class OrganisationTree : public QTreeWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ShowEmptyHint();
+
+  QLabel* empty_hint_ = nullptr;
 };
 
 // A "选择" button after a form's field, which drops a tree over whatever lies under the field.
@@ -48,6 +56,8 @@ class OrganisationPicker : public QObject {
     QString button_name = "按钮_选择组织";
     QString root_text;
     bool by_double_click = false;
+    // What the tree says while the union has no organisations.
+    QString empty_hint;
   };
 
   OrganisationPicker(Window& window, Form& form, const QString& column, Options options,

@@ -73,6 +73,22 @@ QPalette LightPalette() {
   return palette;
 }
 
+// Qt's Chinese translation lacks the words with which the file dialogs name kinds of entries.
+class FileKindTranslator : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    static const QHash<QByteArray, QString> kWords = {{"Folder", "文件夹"},
+                                                      {"Drive", "驱动器"},
+                                                      {"Shortcut", "快捷方式"},
+                                                      {"Alias", "替身"},
+                                                      {"Unknown", "未知"}};
+    return qstrcmp(context, "QAbstractFileIconProvider") == 0 ? kWords.value(source) : QString();
+  }
+};
+
 }  // namespace
 
 void ApplyTheme(QApplication& application) {
@@ -82,6 +98,7 @@ void ApplyTheme(QApplication& application) {
   if (translator->load(chinese, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(translator);
   }
+  QApplication::installTranslator(new FileKindTranslator(&application));
 
   QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() +
                              QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "icons",

@@ -39,12 +39,13 @@ QString NewExportFile(const Workstation& station) {
 // One export, from its progress window to the open workbook.
 class Export {
  public:
-  Export(Window& window, QList<Field> fields, int header_row, int row_count)
+  Export(Window& window, QList<Field> fields, int header_row, int row_count,
+         WorkbookWriter::Amounts amounts = WorkbookWriter::Amounts::kWithCurrencySign)
       : window_(window),
         fields_(std::move(fields)),
         row_count_(row_count),
         path_(NewExportFile(window.Station())),
-        writer_(path_),
+        writer_(path_, "Sheet1", amounts),
         progress_(window.Station(), &window) {
     RemoveOldExports(window.Station());
     progress_.show();
@@ -94,12 +95,7 @@ class Export {
 };
 
 // Records are data to work on, so their amounts are plain numbers.
-QList<Field> WithPlainAmounts(QList<Field> fields) {
-  for (Field& field : fields) {
-    if (field.type == FieldType::kMoney) field.type = FieldType::kNumber;
-  }
-  return fields;
-}
+constexpr auto kPlainAmounts = WorkbookWriter::Amounts::kPlain;
 
 void CopyRows(Window& window, const Grid& grid, int header_row, const QList<int>& rows) {
   const GridModel& model = grid.Model();
@@ -136,7 +132,7 @@ ExportProgressWindow::ExportProgressWindow(Workstation& workstation, QWidget* pa
 }
 
 void ExportRecordsetToExcel(Window& window, const Result& rows) {
-  Export sheet(window, WithPlainAmounts(rows.Fields()), 1, rows.RowCount());
+  Export sheet(window, rows.Fields(), 1, rows.RowCount(), kPlainAmounts);
   for (int row = 0; row < rows.RowCount(); ++row) sheet.WriteRow(row + 2, rows.Cells(row));
   sheet.FinishAndOpen();
 }
@@ -144,7 +140,7 @@ void ExportRecordsetToExcel(Window& window, const Result& rows) {
 void ExportRecordsetToExcel(Window& window, const Query& query) {
   const Value count = window.Db().ReadValue(
       {"SELECT COUNT(*) FROM (" + query.sql + ") AS `记录`", {{"行数", FieldType::kInteger}}});
-  Export sheet(window, WithPlainAmounts(query.fields), 1, static_cast<int>(count.Integer()));
+  Export sheet(window, query.fields, 1, static_cast<int>(count.Integer()), kPlainAmounts);
   int row = 1;
   window.Db().ForEachRow(query, [&](std::span<Value> cells) { sheet.WriteRow(++row, cells); });
   sheet.FinishAndOpen();

@@ -76,9 +76,10 @@ QLayout* PersonEditWindow::BuildForm() {
 }
 
 void PersonEditWindow::ConnectFields() {
-  new OrganisationPicker(*this, form_, "所属工会", {}, [this](const OrganisationChoice& choice) {
-    form_.SetText("所属工会", choice.path_text);
-  });
+  new OrganisationPicker(
+      *this, form_, "所属工会",
+      {.empty_hint = "尚未设置工会机构。\n请在“基础信息管理”菜单的“工会机构设置”中添加。"},
+      [this](const OrganisationChoice& choice) { form_.SetText("所属工会", choice.path_text); });
   new CategoryPicker(*this, form_);
   form_.AddBeside("档案所在", Button("按钮_档案所在选项管理", "档案所在选项管理",
                                      [this] { Open<OptionListWindow>(ArchiveLocationOptions()); }));

@@ -26,6 +26,8 @@ TEST_P(WorkbookExportTest, RecordsFollowTheirFieldNamesInAPrivateFile) {
   ui.ExpectOpenedFile([&](const QString& path) {
     EXPECT_THAT(WorkbookRows(path),
                 testing::ElementsAre("编号|金额|已缴|日期", "007|1234.5||2026-03-05", "=1+1|0||"));
+    // Amounts are figures to reckon with, but read as amounts.
+    EXPECT_EQ(WorkbookFormats(path, 2).join(u'|'), "@|#,##0.00;-#,##0.00||yyyy-mm-dd");
     EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
     auto& progress = Find(window, "ExportProgressWindow");
     EXPECT_TRUE(progress.isVisible());
@@ -56,7 +58,11 @@ TEST_P(WorkbookExportTest, AGridIsCopiedWholeOrInPart) {
   grid.FillGridFromRecordset(dues, {.totals = {"金额"}, .ticks = true});
   grid.CheckAllGridRows();
   const QString header = "序号|编号|金额|已缴|日期|选择";
-  ExpectExport(ui, {"", header, "1|007|1234.5||2026-03-05|", "2|=1+1|0|||", "合计||1234.5|||"});
+  ui.ExpectOpenedFile([&](const QString& path) {
+    EXPECT_THAT(WorkbookRows(path), testing::ElementsAre("", header, "1|007|1234.5||2026-03-05|",
+                                                         "2|=1+1|0|||", "合计||1234.5|||"));
+    EXPECT_EQ(WorkbookFormats(path, 5).join(u'|'), R"(@||"￥"#,##0.00;"￥"-#,##0.00)");
+  });
   CopyGridToExcel(window, grid);
   ExpectExport(ui, {header, "", "2|=1+1|0|||"});
   CopyGridToExcel(window, grid, {1});

@@ -119,6 +119,20 @@ TEST_P(DuesStatisticsTest, ShowsWhatEachMemberPaidAndWhoStillOwes) {
   Trigger(*window, "导出数据");
 }
 
+TEST_P(DuesStatisticsTest, ExportsAmountsAsFiguresWithTwoDecimals) {
+  const auto window = Show<DuesStatisticsWindow>();
+  ShowTab(*window, 1);
+  ui.ExpectOpenedFile([](const QString& path) {
+    const QStringList rows = WorkbookRows(path);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0], "会员编号|姓名|性别|出生日期|入会时间|月固定收入|月缴会费|缴费总计");
+    EXPECT_EQ(rows[2], "HY2|李强||||0|20|20");
+    EXPECT_EQ(WorkbookFormats(path, 3).join(u'|'),
+              "@|@||||#,##0.00;-#,##0.00|#,##0.00;-#,##0.00|#,##0.00;-#,##0.00");
+  });
+  Trigger(*window, "导出数据");
+}
+
 TEST_P(DuesStatisticsTest, EvenGlobalManagementSeesOnlyItsOwnMembersDues) {
   LogInAs("李干事", {RightGlobalManagement});
   const auto window = Show<DuesStatisticsWindow>();

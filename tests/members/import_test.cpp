@@ -250,5 +250,17 @@ TEST_P(ImportTest, ALongImportLosesNoRowAndIgnoresInputMeanwhile) {
   EXPECT_EQ(added.last(), "HY2026052100|会员2100");
 }
 
+TEST_P(ImportTest, TheFileDialogShowsOurOwnExportsAndOlderWorkbooksAtOnce) {
+  QString exported;
+  ui.ExpectOpenedFile([&](const QString& path) { exported = path; });
+  Click(*Show<MemberManagementWindow>(), "超级按钮_从数据库导出");
+  const auto window = Show<ExcelNewDataImportWindow>(MemberImportTarget());
+  ui.ExpectFileDialog(exported);
+  Click(*window, "按钮_选择");
+  EXPECT_TRUE(ui.FirstFilterShows(QFileInfo(exported).fileName())) << exported;
+  EXPECT_TRUE(ui.FirstFilterShows("2015年会员名单.xls"));
+  EXPECT_EQ(TextOf(*window, "编辑框_EXCEL文档"), exported);
+}
+
 }  // namespace
 }  // namespace quorvane::members

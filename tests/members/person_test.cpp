@@ -1,4 +1,8 @@
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 
 #include "members/family_status_window.h"
 #include "members/person_edit_window.h"
@@ -170,6 +174,47 @@ TEST_P(PersonTest, TheIncomePerHeadFollowsUntilItIsTyped) {
   Snapshot(*window);
   EXPECT_EQ(StoredOf("HY1", {"家庭年总收入", "家庭人口数", "家庭年人均收入", "致困原因"}),
             "50000|3|8000|配偶长期患病");
+}
+
+TEST_P(PersonTest, ANewUnionsPickerSaysWhereOrganisationsAreSetUp) {
+  connection.Execute(DeleteAll(db::kOrganisations));
+  const auto window = Show<PersonEditWindow>(PersonEditMode::kAdd);
+  Choose(*window, "组合框_当前身份", "S01*在职会员");
+  Click(*window, "按钮_选择组织");
+  const QWidget& hint = Find(*window, "标签_无机构提示");
+  EXPECT_TRUE(hint.isVisible());
+  EXPECT_THAT(TextOf(*window, "标签_无机构提示").toStdString(),
+              testing::AllOf(testing::HasSubstr("“基础信息管理”"), testing::HasSubstr("“工会机构设置”")));
+  Snapshot(*window, "PersonEditWindow-no-organisations");
+
+  Click(*window, "按钮_选择组织");
+  AddOrganisation(1, 0, "医院工会");
+  Click(*window, "按钮_选择组织");
+  EXPECT_FALSE(hint.isVisible());
+  ClickItem(*window, "树型框1", "医院工会");
+  EXPECT_EQ(TextOf(*window, "编辑框_所属工会"), "医院工会");
+}
+
+// A birthday lies decades back: the year is typed, and the day then picked by keyboard.
+TEST_P(PersonTest, TheCalendarKeepsATypedYearUntilADayIsPicked) {
+  const auto window = Show<PersonEditWindow>(PersonEditMode::kAdd);
+  QTest::keyClick(&Find(*window, "编辑框_出生日期"), Qt::Key_Down);
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr);
+  auto* calendar = popup->findChild<QCalendarWidget*>();
+  QTest::mouseClick(calendar->findChild<QToolButton*>("qt_calendar_yearbutton"), Qt::LeftButton);
+  auto* year = calendar->findChild<QSpinBox*>("qt_calendar_yearedit");
+  ASSERT_TRUE(year->isVisible());
+  year->selectAll();
+  QTest::keyClicks(year, "1980");
+  QTest::keyClick(year, Qt::Key_Return);
+  ASSERT_EQ(QApplication::activePopupWidget(), popup);
+  EXPECT_EQ(calendar->yearShown(), 1980);
+  EXPECT_TRUE(calendar->isAncestorOf(QApplication::focusWidget()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(TextOf(*window, "编辑框_出生日期"), "1980年5月11日");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/scripted_desktop.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -139,6 +140,12 @@ void ScriptedDesktop::ShowModal(QDialog& window) {
   if (step.use) step.use(window);
   Snapshot(window);
   if (window.isVisible()) window.reject();
+}
+
+bool ScriptedDesktop::FirstFilterShows(const QString& file_name) const {
+  // "名称 (*.a *.b);;…", as the file dialogs take it.
+  const QString patterns = last_filter_.section(";;", 0, 0).section(u'(', -1).chopped(1);
+  return QDir::match(patterns.split(u' ', Qt::SkipEmptyParts), file_name);
 }
 
 bool ScriptedDesktop::OpenFile(const QString& path) {

@@ -61,12 +61,18 @@ class ScriptedDesktop : public Desktop {
 
   // The detail of the last message.
   const QString& LastDetail() const { return last_detail_; }
+  // Whether the file dialog that came last shows a file of that name before the user picks another filter.
+  bool FirstFilterShows(const QString& file_name) const;
 
   void Inform(QWidget* parent, const QString& message, const QString& detail = {}) override;
   bool Confirm(QWidget* parent, const QString& question) override;
-  QString ChooseFileToOpen(QWidget*, const QString&, const QString&) override { return ChosenPath(); }
-  QString ChooseFileToSave(QWidget*, const QString&, const QString&, const QString&,
+  QString ChooseFileToOpen(QWidget*, const QString&, const QString& filter) override {
+    last_filter_ = filter;
+    return ChosenPath();
+  }
+  QString ChooseFileToSave(QWidget*, const QString&, const QString& filter, const QString&,
                            const QString&) override {
+    last_filter_ = filter;
     return ChosenPath();
   }
   QString ChooseFolder(QWidget*, const QString&, const QString&) override { return ChosenPath(); }
@@ -91,6 +97,7 @@ class ScriptedDesktop : public Desktop {
 
   std::deque<Step> steps_;
   QString last_detail_;
+  QString last_filter_;
 };
 
 }  // namespace quorvane

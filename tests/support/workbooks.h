@@ -16,6 +16,11 @@ void WriteWorkbook(const QString& path, const QList<QList<Value>>& rows,
 // Numbers read 1234.5 and dates 2020-03-05.
 QStringList WorkbookRows(const QString& path);
 
+// The number format of each cell of that row of the first sheet, as in "@|yyyy-mm-dd|#,##0.00", with
+// nothing for the general format and for an empty cell. A format that the file does not spell out is
+// named by its number, as in "#14".
+QStringList WorkbookFormats(const QString& path, int row);
+
 // Expects that a workbook with these rows is opened.
 void ExpectExport(ScriptedDesktop& ui, const QStringList& rows);
 

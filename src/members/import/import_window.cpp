@@ -17,8 +17,9 @@ ImportWindow::ImportWindow(Workstation& workstation, QWidget* parent, const QStr
 
 QLayout* ImportWindow::PathRow() {
   const Action choose = [this] {
-    const QString path = Station().Ui.ChooseFileToOpen(this, "选择EXCEL文档",
-                                                       "EXCEL2003文档 (*.xls);;EXCEL2007以上文档 (*.xlsx)");
+    // Both kinds at first: our own exports are .xlsx, and a union's older lists .xls.
+    const QString path = Station().Ui.ChooseFileToOpen(
+        this, "选择EXCEL文档", "EXCEL文档 (*.xls *.xlsx);;EXCEL2003文档 (*.xls);;EXCEL2007以上文档 (*.xlsx)");
     if (!path.isEmpty()) path_->setText(path);
   };
   return Across({Label("EXCEL文档"), Grow(path_), Button("按钮_选择", "选择", choose)});

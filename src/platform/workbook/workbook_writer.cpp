@@ -112,7 +112,7 @@ struct WorkbookWriter::State {
   bool finished = false;
 };
 
-WorkbookWriter::WorkbookWriter(const QString& path, const QString& sheet_name)
+WorkbookWriter::WorkbookWriter(const QString& path, const QString& sheet_name, Amounts amounts)
     : state_(std::make_unique<State>()) {
   // The library prints numbers through the C locale, and a decimal comma would ruin them.
   std::setlocale(LC_NUMERIC, "C");
@@ -129,7 +129,8 @@ WorkbookWriter::WorkbookWriter(const QString& path, const QString& sheet_name)
   worksheet_gridlines(state.sheet, LXW_SHOW_ALL_GRIDLINES);
 
   state.text = state.Format("@");
-  state.money = state.Format(R"("￥"#,##0.00;"￥"\-#,##0.00)");
+  state.money =
+      state.Format(amounts == Amounts::kPlain ? R"(#,##0.00;\-#,##0.00)" : R"("￥"#,##0.00;"￥"\-#,##0.00)");
   state.date = state.Format(R"(yyyy\-mm\-dd)");
   state.moment = state.Format(R"(yyyy\-mm\-dd\ hh:mm:ss)");
   state.header = state.Format("@");

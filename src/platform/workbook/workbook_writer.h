@@ -15,13 +15,18 @@ inline constexpr char kExportFailed[] = "数据导出失败！";
 // Failure when it cannot be done. Without Finish() no file is left.
 class WorkbookWriter {
  public:
-  explicit WorkbookWriter(const QString& path, const QString& sheet_name = "Sheet1");
+  // Amounts always show two decimals; with the sign they read as on the screen, without it they are figures
+  // to work on.
+  enum class Amounts { kWithCurrencySign, kPlain };
+
+  explicit WorkbookWriter(const QString& path, const QString& sheet_name = "Sheet1",
+                          Amounts amounts = Amounts::kWithCurrencySign);
   ~WorkbookWriter();
 
   // It stays in sight while the rows scroll, and heads every printed page.
   void WriteHeader(int row, const QStringList& names);
   // A text stays a text whatever it looks like; numbers and dates are typed, and in a column of money they
-  // show the currency sign. NULL, the empty date, truth values and bytes leave the cell empty.
+  // are amounts. NULL, the empty date, truth values and bytes leave the cell empty.
   void Write(int row, int column, const Value& value, FieldType type = FieldType::kText);
   void Finish();
 
