@@ -70,8 +70,9 @@ bool DateBox::eventFilter(QObject* watched, QEvent* event) {
   if (watched != edit_) {
     // Enter reaches the popup only when the calendar left it, as the year box does once a year is typed.
     // The popup would close on it, and the typed year be lost with nothing picked; the days take it.
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    watched->findChild<QCalendarWidget*>()->setFocus();
+    auto* calendar = watched->findChild<QCalendarWidget*>();
+    if (!calendar || (key != Qt::Key_Return && key != Qt::Key_Enter)) return false;
+    calendar->setFocus();
     return true;
   }
   const bool down = key == Qt::Key_Down;
