@@ -77,8 +77,9 @@ Result CashBook::EntriesOfKind(const QString& kind, const Sql& condition) const 
 MonthlyFigures CashBook::MonthlyReport(QDate first, QDate last) const {
   const Transaction snapshot(connection_, Transaction::Mode::kSnapshot);
   const FinanceRunningBalance balance(connection_);
+  // Ascending, for the search below. Unordered, an engine may hand them over in the order of any index.
   std::vector<qint64> ids;
-  connection_.ForEachRow(Select(kFinanceEntries).Columns({"ID"}),
+  connection_.ForEachRow(Select(kFinanceEntries).Columns({"ID"}).OrderBy("ID"),
                          [&](std::span<Value> id) { ids.push_back(id[0].Integer()); });
 
   Result rows({{"序号", FieldType::kInteger},

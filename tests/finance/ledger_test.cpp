@@ -192,6 +192,21 @@ TEST_P(LedgerTest, TheMonthlyReportTakesItsMonthFromTheLastDay) {
   });
 }
 
+// An entry of last year's numbers booked last of all. An engine may read the entries through any index
+// that holds what it is asked for, so they come in the order of their numbers or, here, of their days.
+TEST_P(LedgerTest, TheMonthlyReportNumbersEntriesInTheOrderOfEntry) {
+  Book("CW20250001", {2026, 5, 15}, kIncome, "会费收入", "补交会费", "李强", 20);
+  file.Execute("CREATE INDEX " + Name("按日期") + " ON " + Name(db::kFinanceEntries.Name()) + " (" +
+               Name("发生时间") + ")");
+  In(*ledger, "按钮_生成月报表", "FinanceMonthlyReportWindow", [&](QDialog& window) {
+    ui.ExpectPreview([](const PrintOut& print) {
+      EXPECT_THAT(print.Text(), AllOf(HasText("2CW202600012026-05-01"), HasText("6CW202500012026-05-15"),
+                                      HasText("5CW202600042026-05-31")));
+    });
+    Click(window, "按钮_打印月报表");
+  });
+}
+
 TEST_P(LedgerTest, StatisticsAddUpByEachAngleAndChooseTheirUnit) {
   Book("CW20260005", {2026, 5, 6}, kIncome, "上级补助收入", "", "陈静", 95'000);
   In(*ledger, "按钮_财务统计", "FinanceStatisticsWindow", [&](QDialog& window) {
