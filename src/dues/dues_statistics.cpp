@@ -1,6 +1,7 @@
 #include "dues/dues_statistics.h"
 
 #include <numeric>
+#include <ranges>
 
 #include "db/members.h"
 #include "dues/fee_payments.h"
@@ -68,8 +69,17 @@ QString ManagerScope(const LoginState& login) {
   return login.IsAdministrator() ? QString() : login.CurrentUserName;
 }
 
-QStringList PaidGroups(Connection& connection, const QString& grouping) {
-  return InCalendarOrder(connection.Read(DistinctValues(kDuesMonths, grouping))).Texts();
+QStringList PaidGroups(Connection& connection, const QString& grouping, const QString& year) {
+  const Select groups =
+      PaidMonths({.grouping = grouping, .year = year}).Columns({grouping}).GroupBy(grouping);
+  return InCalendarOrder(connection.Read(groups)).Texts();
+}
+
+QString LatestGroupOf(const QStringList& groups, const QString& year) {
+  // Every group's text begins with its year.
+  const auto within = std::ranges::find_if(groups | std::views::reverse,
+                                           [&](const QString& group) { return group.startsWith(year); });
+  return within != groups.rend() ? *within : groups.value(groups.size() - 1);
 }
 
 Result DuesByGroup(Connection& connection, const DuesRequest& request) {

@@ -21,8 +21,11 @@ struct DuesRequest {
 
 QString ManagerScope(const LoginState& login);
 
-// The groups that payments fall into, in calendar order.
-QStringList PaidGroups(Connection& connection, const QString& grouping);
+// The groups that payments fall into within the year, in calendar order. The widest grouping lists every
+// year.
+QStringList PaidGroups(Connection& connection, const QString& grouping, const QString& year);
+// Of such groups the latest within the year, or else the latest of all.
+QString LatestGroupOf(const QStringList& groups, const QString& year);
 
 // 总笔数 and 缴费合计 of each group, in calendar order. The keywords search the paid months.
 Result DuesByGroup(Connection& connection, const DuesRequest& request);

@@ -113,15 +113,19 @@ QWidget* DuesStatisticsWindow::BuildToolBar() {
 QWidget* DuesStatisticsWindow::BuildConditions() {
   const Action query = [this] { QueryDuesStatistics(); };
   const Action both_keywords = [this] { SearchByTwoKeywords(); };
-  for (ComboBox* combo : {groups_.year, group_}) On(combo, &QComboBox::activated, query);
-  On(groups_.grouping, &QComboBox::activated, [this] {
-    FillStatisticsConditions();
-    QueryDuesStatistics();
-  });
+  On(group_, &QComboBox::activated, query);
+  // The groups of another year would sum nothing.
+  for (ComboBox* combo : {groups_.year, groups_.grouping}) {
+    On(combo, &QComboBox::activated, [this] {
+      FillStatisticsConditions();
+      QueryDuesStatistics();
+    });
+  }
   // The window stays open while payments are taken.
   On(groups_.year, &ComboBox::AboutToDropDown, [this] { groups_.FillDuesYears(Db()); });
-  On(group_, &ComboBox::AboutToDropDown,
-     [this] { group_->SetItems(PaidGroups(Db(), groups_.grouping->currentText())); });
+  On(group_, &ComboBox::AboutToDropDown, [this] {
+    group_->SetItems(PaidGroups(Db(), groups_.grouping->currentText(), groups_.year->currentText()));
+  });
   On(second_keyword_, &QLineEdit::returnPressed, both_keywords);
   group_->setMinimumWidth(140);
 
@@ -136,16 +140,18 @@ QWidget* DuesStatisticsWindow::BuildConditions() {
 
 void DuesStatisticsWindow::Reload() {
   preset_period_.Set(PresetPeriod(Db()));
-  // On a month long past, every member's sum would be blank, as if nobody had paid.
+  // On a month long past, or one paid ahead in another year, every member's sum would be blank, as if nobody
+  // had paid.
   FillStatisticsConditions();
   ShowTab();
 }
 
 void DuesStatisticsWindow::FillStatisticsConditions() {
-  const QStringList groups = PaidGroups(Db(), groups_.grouping->currentText());
+  const QString year = groups_.year->currentText();
+  const QStringList groups = PaidGroups(Db(), groups_.grouping->currentText(), year);
   group_->clear();
   group_->addItems(groups);
-  group_->setCurrentIndex(group_->count() - 1);
+  group_->setCurrentIndex(static_cast<int>(groups.indexOf(LatestGroupOf(groups, year))));
 }
 
 void DuesStatisticsWindow::ShowTab() {

@@ -7,7 +7,7 @@ GroupingCombos::GroupingCombos(const Workstation& workstation, const QString& in
       grouping(new ComboBox("组合框_统计角度", Groupings(), initial_grouping)) {}
 
 void GroupingCombos::FillDuesYears(Connection& connection) const {
-  year->SetItems(PaidGroups(connection, "年度"));
+  year->SetItems(PaidGroups(connection, "年度", {}));
 }
 
 QLayout* GroupingCombos::Row() const {

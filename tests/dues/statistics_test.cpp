@@ -119,6 +119,32 @@ TEST_P(DuesStatisticsTest, ShowsWhatEachMemberPaidAndWhoStillOwes) {
   Trigger(*window, "导出数据");
 }
 
+// In May 2026 王芳 has prepaid up to August 2027, yet the window opens on its own year.
+TEST_P(DuesStatisticsTest, OpensOnTheLatestGroupPaidWithinTheChosenYear) {
+  Pay("HY1", {{2027, 1}, {2027, 8}}, 10, "陈会计", 8);
+  const auto window = Show<DuesStatisticsWindow>();
+  ShowTab(*window, 1);
+  EXPECT_EQ(TextOf(*window, "组合框_统计条件"), "2026年12月");
+  EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("￥10.00", "￥20.00", "", "￥30.00"));
+  EXPECT_EQ(ItemsOf(*window, "组合框_统计条件").first(), "2026年1月");
+
+  Choose(*window, "组合框_缴费年度", "2027年");
+  EXPECT_EQ(TextOf(*window, "组合框_统计条件"), "2027年8月");
+  EXPECT_EQ(ItemsOf(*window, "组合框_统计条件").size(), 8);
+  EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("￥10.00", "", "", "￥10.00"));
+  Choose(*window, "组合框_统计角度", "季度");
+  EXPECT_THAT(ItemsOf(*window, "组合框_统计条件"),
+              ElementsAre("2027年第一季度", "2027年第二季度", "2027年第三季度"));
+  EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("￥20.00", "", "", "￥20.00"));
+
+  // The widest grouping is no part of a year: it lists them all, and opens on the chosen one.
+  Choose(*window, "组合框_缴费年度", "2026年");
+  Choose(*window, "组合框_统计角度", "年度");
+  EXPECT_THAT(ItemsOf(*window, "组合框_统计条件"), ElementsAre("2025年", "2026年", "2027年"));
+  EXPECT_EQ(TextOf(*window, "组合框_统计条件"), "2026年");
+  EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("￥60.00", "￥120.00", "￥30.00", "￥210.00"));
+}
+
 TEST_P(DuesStatisticsTest, ExportsAmountsAsFiguresWithTwoDecimals) {
   const auto window = Show<DuesStatisticsWindow>();
   ShowTab(*window, 1);
