@@ -108,8 +108,10 @@ Result DuesByMember(Connection& connection, const DuesRequest& request) {
   members.Columns({"会员编号", "姓名", "性别", "出生日期", "入会时间", "月固定收入"})
       .ColumnAs(kMembers, "每月应缴会费", "月缴会费");
   WithBlank(members, {"缴费总计", FieldType::kMoney});
-  Result rows = connection.Read(
-      members.Where("在册状态", db::kRegistered).Where(Managed(request)).Where(Keywords(request, kMembers)));
+  Result rows = connection.Read(members.Where("在册状态", db::kRegistered)
+                                    .Where(db::MemberIsPresent())
+                                    .Where(Managed(request))
+                                    .Where(Keywords(request, kMembers)));
   for (int row = 0; row < rows.RowCount(); ++row) {
     const auto sum = paid.constFind(rows.At(row, 0).Text());
     rows.Set(row, rows.FieldCount() - 1, sum == paid.cend() ? Value(QString()) : Value(*sum));
@@ -126,6 +128,7 @@ Result UnpaidPresets(Connection& connection, const DuesRequest& request, QDate t
       .ColumnAs(kMembers, "每月应缴会费", "月缴标准")
       .Columns({"起始年月", "截止年月", "缴费月数", "应缴会费"});
   Result rows = connection.Read(WithBlank(owing, {"已缴会费", FieldType::kMoney})
+                                    .Where(db::MemberIsPresent())
                                     .Where(Managed(request))
                                     .Where("起始年月", request.preset_period.first.Text())
                                     .Where("截止年月", request.preset_period.last.Text())

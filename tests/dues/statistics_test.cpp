@@ -1,4 +1,5 @@
 #include "common/statistics_chart.h"
+#include "db/members.h"
 #include "dues/dues_statistics_window.h"
 #include "dues/ledger_store.h"
 #include "dues/presets.h"
@@ -143,6 +144,20 @@ TEST_P(DuesStatisticsTest, OpensOnTheLatestGroupPaidWithinTheChosenYear) {
   EXPECT_THAT(ItemsOf(*window, "组合框_统计条件"), ElementsAre("2025年", "2026年", "2027年"));
   EXPECT_EQ(TextOf(*window, "组合框_统计条件"), "2026年");
   EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("￥60.00", "￥120.00", "￥30.00", "￥210.00"));
+}
+
+TEST_P(DuesStatisticsTest, LeavesDeletedMembersOutOfWhatEachPaidAndWhoOwes) {
+  for (const char* member : {"HY1", "HY3"})
+    connection.Execute(Update(db::kMembers, {{"删除状态", db::kDeletedMark}}, HasKey(db::kMembers, member)));
+  const auto window = Show<DuesStatisticsWindow>();
+  EXPECT_EQ(GridRows(*window).last(), "合计|||￥214.00");
+  ShowTab(*window, 1);
+  EXPECT_THAT(GridColumn(*window, "姓名"), ElementsAre("李强", ""));
+  ShowTab(*window, 2);
+  EXPECT_EQ(TextOf(*window, "透明标签_汇总显示"), "当前记录共有0条");
+  connection.Execute(Update(db::kMembers, {{"删除状态", ""}}, HasKey(db::kMembers, "HY3")));
+  Click(*window, "按钮_刷新");
+  EXPECT_THAT(GridColumn(*window, "姓名"), ElementsAre("赵敏", ""));
 }
 
 TEST_P(DuesStatisticsTest, ExportsAmountsAsFiguresWithTwoDecimals) {
