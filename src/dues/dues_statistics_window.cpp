@@ -15,6 +15,8 @@ struct Tab {
   QStringList search_fields;
   std::function<Result(Workstation&, const DuesRequest&)> read;
   void (*print)(Window&, const DuesRequest&, const Result&);
+  // A list that no search narrows is not held up by a search, not even by its bad date.
+  bool searched = true;
 };
 
 const QList<Tab>& Tabs() {
@@ -30,7 +32,7 @@ const QList<Tab>& Tabs() {
   static const QList<Tab> kTabs = {
       {"会费缴纳汇总", {"人员编号", "姓名", "收款人"}, by(DuesByGroup), PrintDuesByGroup},
       {"个人会费统计", kMemberFields, by(DuesByMember), PrintDuesByMember},
-      {"会费未缴明细", kMemberFields, unpaid, PrintUnpaidPresets},
+      {"会费未缴明细", kMemberFields, unpaid, PrintUnpaidPresets, false},
       {"其他缴费明细", kMemberFields, by(OtherFeePayments), PrintOtherFeePayments},
   };
   return kTabs;
@@ -172,15 +174,16 @@ void DuesStatisticsWindow::SearchByTwoKeywords() {
 }
 
 void DuesStatisticsWindow::QueryDuesStatistics() {
+  const Tab& tab = Tabs()[tabs_->currentIndex()];
   DuesRequest request = groups_.Request(Station());
   request.group = group_->currentText();
   request.preset_period = preset_period_.Get();
-  request.search = search_.Current();
-  if (!second_keyword_in_force_.isEmpty()) {
+  if (tab.searched) request.search = search_.Current();
+  if (tab.searched && !second_keyword_in_force_.isEmpty()) {
     request.second_search = {SearchMode::kKeyword, second_field_->currentText(), second_keyword_in_force_};
   }
   shown_ = request;
-  const bool read = grid_->Load([this] { return Tabs()[tabs_->currentIndex()].read(Station(), shown_); },
+  const bool read = grid_->Load([&] { return tab.read(Station(), shown_); },
                                 {.totals = {"缴费合计", "缴费总计", "应缴会费", "缴费金额"}});
   count_->setText(read ? QString("当前记录共有%1条").arg(grid_->RowCount()) : QString());
 }

@@ -160,6 +160,24 @@ TEST_P(DuesStatisticsTest, LeavesDeletedMembersOutOfWhatEachPaidAndWhoOwes) {
   EXPECT_THAT(GridColumn(*window, "姓名"), ElementsAre("赵敏", ""));
 }
 
+// A date search, and then a text in its box that is no date.
+TEST_P(DuesStatisticsTest, ABadDateTextStopsOnlyTheListsThatSearchByDate) {
+  const auto window = Show<DuesStatisticsWindow>();
+  SearchDay(*window, "按钮_时段查询", "2026-5-6");
+  Type(*window, "编辑框_起始日期", "2026-5-");
+  ShowTab(*window, 2);
+  Choose(*window, "组合框_截止月份", "12月");
+  EXPECT_THAT(GridColumn(*window, "姓名"), ElementsAre("赵敏", ""));
+  EXPECT_EQ(TextOf(*window, "透明标签_汇总显示"), "当前记录共有1条");
+
+  ui.ExpectMessage("“起始日期”不是有效的日期，请按“2020年3月5日”或“2020-3-5”的格式填写！");
+  ShowTab(*window, 1);
+  EXPECT_TRUE(GridRows(*window).isEmpty());
+  Type(*window, "编辑框_起始日期", "2026-5-6");
+  Choose(*window, "组合框_统计条件", "2026年7月");
+  EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("", "", "￥30.00", "￥30.00"));
+}
+
 TEST_P(DuesStatisticsTest, ExportsAmountsAsFiguresWithTwoDecimals) {
   const auto window = Show<DuesStatisticsWindow>();
   ShowTab(*window, 1);
