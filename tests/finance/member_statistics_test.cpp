@@ -84,6 +84,24 @@ TEST_P(MemberStatisticsTest, AgeBandsGoByTheYearOfBirth) {
                                              "5|60岁以上|1", "6|无出生日期|3", "合计||9"));
 }
 
+// Path texts run together, so 一分会 begins the path of its sibling 一分会二组 without being above it.
+TEST_P(MemberStatisticsTest, AnOrganisationCountsItselfAndThoseBelowItAndNoOther) {
+  AddOrganisation(3, 1, "一分会二组");
+  AddMember("HY5", "刘洋", {{"所属工会", "医院工会一分会二组"}, {"民族", "汉族"}});
+  AddMember("HY6", "吴越", {{"所属工会", "市医院工会一分会"}, {"民族", "汉族"}});
+  {
+    const auto table = Show<MemberStatisticsTableWindow>();
+    EXPECT_THAT(GridRows(*table), ElementsAre("1|医院工会|3", "2|>一分会|1", "3|>一分会二组|1"));
+  }
+  const auto chart = Show<MemberStatisticsChartWindow>();
+  ClickItem(*chart, "树型框1", "一分会");
+  EXPECT_THAT(GridRows(*chart), ElementsAre("1|回族|1", "合计||1"));
+  ClickItem(*chart, "树型框1", "医院工会");
+  EXPECT_EQ(GridRows(*chart).last(), "合计||3");
+  ClickItem(*chart, "树型框1", "所有机构");
+  EXPECT_EQ(GridRows(*chart).last(), "合计||5");
+}
+
 TEST_P(MemberStatisticsTest, TheTableCountsEachOrganisationWithThoseBelowIt) {
   const auto window = Show<MemberStatisticsTableWindow>();
   EXPECT_THAT(GridRows(*window), ElementsAre("1|医院工会|2", "2|>一分会|1"));

@@ -36,6 +36,25 @@ TEST_P(MemberListTest, NarrowsByOrganisationTabAndStateAndSorts) {
   EXPECT_THAT(Names(*window), ElementsAre("赵德福", "王芳", "孙丽", "陈国强", "阿依古丽"));
 }
 
+// Path texts run together, so 内科分会 begins the path of its sibling 内科分会二组 without being above it,
+// and a text that merely holds an organisation's path names no organisation at all.
+TEST_P(MemberListTest, AnOrganisationListsItselfAndThoseBelowItAndNoOther) {
+  AddOrganisation(5, 1, "内科分会二组");
+  AddMember("HY7", "钱进", {{"所属工会", "医院工会内科分会二组"}});
+  AddMember("HY8", "吴越", {{"所属工会", "市医院工会内科分会"}});
+  const auto window = Show<MemberManagementWindow>();
+  const std::pair<const char*, QStringList> cases[] = {
+      {"内科分会", {"王芳", "阿依古丽"}},
+      {"心内科", {"王芳"}},
+      {"内科分会二组", {"钱进"}},
+      {"医院工会", {"王芳", "陈国强", "阿依古丽", "钱进"}},
+      {"所有机构", {"王芳", "陈国强", "阿依古丽", "钱进", "吴越"}}};
+  for (const auto& [organisation, names] : cases) {
+    ClickItem(*window, "树型框1", organisation);
+    EXPECT_EQ(Names(*window), names) << organisation;
+  }
+}
+
 TEST_P(MemberListTest, AUserSeesOnlyHisOwnMembers) {
   LogInAs("李干事", {RightMemberManagement});
   const auto window = Show<MemberManagementWindow>();
