@@ -14,6 +14,13 @@ Sql MemberHasIdentityNamed(const QString& identity_name) {
          " IN (SELECT `身份编号` FROM `会员身份选项表` WHERE `身份名称` = " + Bound(identity_name) + ")";
 }
 
+Sql MemberColumnMeets(const QString& column, const std::function<Sql(const Sql&)>& test) {
+  const Sql stored = test(kMembers[column]);
+  if (column != "当前身份") return stored;
+  return "(" + stored + " OR " + kMembers["当前身份"] +
+         " IN (SELECT `身份编号` FROM `会员身份选项表` WHERE " + test(kMemberIdentities["身份名称"]) + "))";
+}
+
 OrganisationPaths::OrganisationPaths(Connection& connection) {
   const Result rows =
       connection.Read(Select(kOrganisations).Columns({"本ID", "父ID", "机构名称", "TreeCode"}));

@@ -18,6 +18,9 @@ inline constexpr char kDeceased[] = "亡故";
 // Conditions on 会员信息表.
 Sql MemberIsPresent();
 Sql MemberHasIdentityNamed(const QString& identity_name);
+// A search of a column as users see it: `test` on the column, and for 当前身份, which holds the identity's
+// code, on the identity's name as well.
+Sql MemberColumnMeets(const QString& column, const std::function<Sql(const Sql&)>& test);
 
 // The path text of each organisation, the names from the top level down run together: what the 所属工会 of
 // its members holds. Path texts have no separators, so 财务科 is the beginning of its sibling 财务科二组's

@@ -61,8 +61,9 @@ Sql MemberStatisticsChartWindow::Condition() const {
   }
   // The keyword may have wildcards.
   if (by_keyword_) {
-    conditions << Like(db::kMembers[ColumnOf(condition_field_->currentText())],
-                       u'%' + keyword_->text() + u'%');
+    conditions << db::MemberColumnMeets(ColumnOf(condition_field_->currentText()), [&](const Sql& value) {
+      return Like(value, u'%' + keyword_->text() + u'%');
+    });
   }
   return Joined(conditions, " AND ");
 }

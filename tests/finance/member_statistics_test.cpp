@@ -69,6 +69,18 @@ TEST_P(MemberStatisticsTest, TheChartCountsByAttributeOrganisationAndKeyword) {
   EXPECT_THAT(GridRows(*window), ElementsAre("1|50-60岁|1", "合计||1"));
 }
 
+// 当前身份 holds the identity's code, but users search it by the name that they see.
+TEST_P(MemberStatisticsTest, TheConditionOnTheIdentityTakesItsNameOrItsCode) {
+  const auto window = Show<MemberStatisticsChartWindow>();
+  Choose(*window, "组合框_条件字段", "当前身份");
+  for (const auto& [keyword, total] :
+       {std::pair("离退", "合计||1"), {"在职%会员", "合计||2"}, {"S03", "合计||1"}, {"非会员", "合计||0"}}) {
+    Type(*window, "编辑框_条件关键词", keyword);
+    Click(*window, "按钮_关键词查询");
+    EXPECT_EQ(GridRows(*window).last(), total) << keyword;
+  }
+}
+
 // The age is that which the member reaches in this calendar year; today is 18 May 2026.
 TEST_P(MemberStatisticsTest, AgeBandsGoByTheYearOfBirth) {
   // 29, 40 and 50 years; 61 years; the empty date; a birthday that is yet to come.

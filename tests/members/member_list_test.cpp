@@ -93,6 +93,24 @@ TEST_P(MemberListTest, SearchesStayInForceUntilRefreshed) {
   EXPECT_THAT(Names(*window), ElementsAre("王芳", "陈国强"));
 }
 
+// 当前身份 holds the identity's code, but users search it by the name that they see.
+TEST_P(MemberListTest, TheIdentityIsFoundByItsNameAndByItsCode) {
+  const auto window = Show<MemberManagementWindow>();
+  Choose(*window, "组合框_查询字段", "当前身份");
+  const std::tuple<const char*, const char*, QStringList> cases[] = {{"包含", "在职会员", {"王芳", "陈国强"}},
+                                                                     {"包含", "离退", {"阿依古丽"}},
+                                                                     {"包含", "非会员", {}},
+                                                                     {"等于", "离退休会员", {"阿依古丽"}},
+                                                                     {"等于", "离退", {}},
+                                                                     {"等于", "S01", {"王芳", "陈国强"}}};
+  for (const auto& [comparison, keyword, names] : cases) {
+    Choose(*window, "组合框_查询语法方式1", comparison);
+    Type(*window, "编辑框_关键词", keyword);
+    Click(*window, "按钮_查询");
+    EXPECT_EQ(Names(*window), names) << comparison << keyword;
+  }
+}
+
 TEST_P(MemberListTest, ADateSpoiltAfterTheSearchDoesNotFreezeTheList) {
   const auto window = Show<MemberManagementWindow>();
   Type(*window, "编辑框_起始日期", "1900-1-1");
