@@ -59,7 +59,14 @@ void ModifyUser(Connection& connection, const UserAccount& user) {
   const Assignments values = ValuesOf(user);
   Transaction transaction(connection);
   RequireUsableName(transaction, user.name, user.number);
+  const Value old_name =
+      connection.ReadValue(Select(db::kUsers).Columns({"用户名称"}).Where("用户编号", user.number));
   connection.ExecuteOnExisting(Update(db::kUsers, values, HasKey(db::kUsers, user.number)));
+  // 管理人 holds the name, so the members follow their user to his new one.
+  if (old_name.Text() != user.name) {
+    connection.Execute(
+        Update(db::kMembers, {{"管理人", user.name}}, Equals(db::kMembers["管理人"], old_name.Text())));
+  }
   transaction.Commit();
 }
 

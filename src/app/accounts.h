@@ -22,6 +22,7 @@ struct UserAccount {
 
 // Both refuse a name that is missing, reserved or another user's. AddUser gives the number that it stored.
 QString AddUser(Connection& connection, const UserAccount& user);
+// A new name is also given to the members whom the user manages.
 void ModifyUser(Connection& connection, const UserAccount& user);
 bool UserExists(Connection& connection, const QString& number);
 // Throws a Failure when the user is gone.

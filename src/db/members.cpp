@@ -1,5 +1,7 @@
 #include "db/members.h"
 
+#include <QSet>
+
 namespace quorvane::db {
 
 Sql MemberIsPresent() {
@@ -10,6 +12,45 @@ Sql MemberIsPresent() {
 Sql MemberHasIdentityNamed(const QString& identity_name) {
   return kMembers["当前身份"] +
          " IN (SELECT `身份编号` FROM `会员身份选项表` WHERE `身份名称` = " + Bound(identity_name) + ")";
+}
+
+Sql MemberColumnMeets(const QString& column, const std::function<Sql(const Sql&)>& test) {
+  const Sql stored = test(kMembers[column]);
+  if (column != "当前身份") return stored;
+  return "(" + stored + " OR " + kMembers["当前身份"] +
+         " IN (SELECT `身份编号` FROM `会员身份选项表` WHERE " + test(kMemberIdentities["身份名称"]) + "))";
+}
+
+OrganisationPaths::OrganisationPaths(Connection& connection) {
+  const Result rows =
+      connection.Read(Select(kOrganisations).Columns({"本ID", "父ID", "机构名称", "TreeCode"}));
+  QHash<qint64, std::pair<qint64, QString>> parent_and_name;
+  for (const Row& row : rows)
+    parent_and_name[row["本ID"].Integer()] = {row["父ID"].Integer(), row["机构名称"].Text()};
+  for (const Row& row : rows) {
+    // The trees put an organisation under its 父ID, so the path follows that, and stops at a loop.
+    QString path;
+    QSet<qint64> passed;
+    for (qint64 id = row["本ID"].Integer(); parent_and_name.contains(id) && !passed.contains(id);
+         id = parent_and_name[id].first) {
+      passed.insert(id);
+      path.prepend(parent_and_name[id].second);
+    }
+    paths_[row["TreeCode"].Text()] = path;
+  }
+}
+
+QStringList OrganisationPaths::Within(const QString& tree_code) const {
+  QStringList paths;
+  for (const auto& [code, path] : paths_.asKeyValueRange()) {
+    if (code == tree_code || code.startsWith(tree_code + u'>')) paths << path;
+  }
+  paths.removeDuplicates();
+  return paths;
+}
+
+Sql MemberBelongsTo(Connection& connection, const QString& tree_code) {
+  return In(kMembers["所属工会"], OrganisationPaths(connection).Within(tree_code));
 }
 
 QString IdentityName(Connection& connection, const QString& code) {

@@ -1,6 +1,8 @@
 // What every part of the program must mean alike when it speaks of members.
 #pragma once
 
+#include <QMap>
+
 #include "db/schema.h"
 #include "platform/progress.h"
 
@@ -16,6 +18,27 @@ inline constexpr char kDeceased[] = "亡故";
 // Conditions on 会员信息表.
 Sql MemberIsPresent();
 Sql MemberHasIdentityNamed(const QString& identity_name);
+// A search of a column as users see it: `test` on the column, and for 当前身份, which holds the identity's
+// code, on the identity's name as well.
+Sql MemberColumnMeets(const QString& column, const std::function<Sql(const Sql&)>& test);
+
+// The path text of each organisation, the names from the top level down run together: what the 所属工会 of
+// its members holds. Path texts have no separators, so 财务科 is the beginning of its sibling 财务科二组's
+// path; a member therefore belongs to an organisation only by the whole of his text.
+class OrganisationPaths {
+ public:
+  explicit OrganisationPaths(Connection& connection);
+
+  // Of the organisation with that TreeCode and of every one below it.
+  QStringList Within(const QString& tree_code) const;
+
+ private:
+  // By TreeCode.
+  QMap<QString, QString> paths_;
+};
+
+// The members of the organisation with that TreeCode and of those below it.
+Sql MemberBelongsTo(Connection& connection, const QString& tree_code);
 
 // The name that an identity's code stands for, or the code itself when no option has it.
 QString IdentityName(Connection& connection, const QString& code);

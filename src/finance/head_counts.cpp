@@ -172,20 +172,17 @@ Result CountMembersByOrganisation(Connection& connection, const QStringList& ite
   const Result organisations = connection.Read(Select(db::kOrganisations)
                                                    .Columns({"本ID", "父ID", "机构名称", "TreeCode"})
                                                    .OrderByExpression(db::kOrganisations["TreeCode"]));
-  QHash<qint64, QString> names;
-  for (const Row& each : organisations) names[each["本ID"].Integer()] = each["机构名称"].Text();
+  const db::OrganisationPaths paths(connection);
 
   Result rows(QList<Field>{{"工会机构"}} + fields);
   for (const Row& organisation : organisations) {
     const QString code = organisation["TreeCode"].Text();
     if (!tree_code.isEmpty() && code != tree_code && !code.startsWith(tree_code + u'>')) continue;
     const QString name = organisation["机构名称"].Text();
-    // With the parent's name before it, the name tells this branch from its namesakes elsewhere.
-    const QString mark = names.value(organisation["父ID"].Integer()) + name;
     QList<qint64> sums(fields.size());
-    for (const auto& [path, tally] : tallies.asKeyValueRange()) {
-      if (path.contains(mark, Qt::CaseInsensitive))
-        std::ranges::transform(sums, tally.figures, sums.begin(), std::plus());
+    for (const QString& path : paths.Within(code)) {
+      if (const auto tally = tallies.constFind(path); tally != tallies.cend())
+        std::ranges::transform(sums, tally->figures, sums.begin(), std::plus());
     }
     const QString indented = QString(std::max<qsizetype>(code.count(u'>') - 1, 0), u'>') + name;
     rows.AddRow(QList<Value>{indented} + QList<Value>(sums.begin(), sums.end()));

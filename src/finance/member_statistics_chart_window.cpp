@@ -1,5 +1,6 @@
 #include "finance/member_statistics_chart_window.h"
 
+#include "db/members.h"
 #include "finance/head_counts.h"
 
 namespace quorvane::finance {
@@ -56,12 +57,13 @@ void MemberStatisticsChartWindow::SetKeywordSwitch(bool on) {
 Sql MemberStatisticsChartWindow::Condition() const {
   QList<Sql> conditions;
   if (const auto chosen = tree_->Current(); chosen && chosen->id != 0) {
-    conditions << Contains(db::kMembers["所属工会"], chosen->path_text);
+    conditions << db::MemberBelongsTo(Db(), chosen->tree_code);
   }
   // The keyword may have wildcards.
   if (by_keyword_) {
-    conditions << Like(db::kMembers[ColumnOf(condition_field_->currentText())],
-                       u'%' + keyword_->text() + u'%');
+    conditions << db::MemberColumnMeets(ColumnOf(condition_field_->currentText()), [&](const Sql& value) {
+      return Like(value, u'%' + keyword_->text() + u'%');
+    });
   }
   return Joined(conditions, " AND ");
 }

@@ -23,13 +23,15 @@ void TurnBirthDatesIntoAges(Result& rows, int field, QDate today) {
 Select MemberListQuery::Members() const {
   Select select(kMembers);
   select.Where(db::MemberIsPresent());
-  if (!organisation.isEmpty()) select.Where(Contains(kMembers["所属工会"], organisation));
+  select.Where(organisation);
   if (!identity_name.isEmpty()) select.Where(db::MemberHasIdentityNamed(identity_name));
   if (!category.isEmpty()) select.Where(Contains(kMembers["会员类别"], category));
   if (!manager.isEmpty()) select.Where("管理人", manager);
   if (!register_state.isEmpty()) select.Where("在册状态", register_state);
-  for (const auto& [column, exact, keyword] : keywords) {
-    select.Where(exact ? Equals(kMembers[column], keyword) : Contains(kMembers[column], keyword));
+  for (const KeywordCondition& condition : keywords) {
+    select.Where(db::MemberColumnMeets(condition.column, [&](const Sql& value) {
+      return condition.exact ? Equals(value, condition.keyword) : Contains(value, condition.keyword);
+    }));
   }
   if (dates) select.Where(WithinDays(kMembers[dates->column], dates->start, dates->end));
   return select.OrderBy(sort_column, direction);

@@ -25,7 +25,8 @@ struct MemberListQuery {
   // The listed members in the list's order, with no column chosen yet.
   Select Members() const;
 
-  QString organisation;
+  // The members of the chosen organisation and of those below it (db::MemberBelongsTo).
+  Sql organisation;
   QString identity_name;
   QString category;
   QString manager;

@@ -2,6 +2,7 @@
 
 #include "db/members.h"
 #include "db/numbering.h"
+#include "platform/dates.h"
 
 namespace quorvane::members {
 
@@ -39,11 +40,20 @@ void ChangePerson(Connection& connection, const QString& number, const Assignmen
   db::ReadMember(connection, number, {"会员编号"});
   if (!changes.isEmpty()) db::UpdateMembers(connection, {number}, changes);
   if (transfer) {
+    // The form shows the member's latest transfer; those before it are history.
     const Table& transfers = db::kTransfersOut;
-    const Value first =
-        connection.ReadValue(Select(transfers).Columns({"记录编号"}).Where("会员编号", number).Limit(1));
-    connection.Execute(Update(transfers, {{"转出时间", transfer->day}, {"接收组织名称", transfer->receiver}},
-                              HasKey(transfers, first.Text())));
+    const Value latest = connection.ReadValue(
+        Select(transfers)
+            .Columns({"记录编号"})
+            .Where("会员编号", number)
+            .OrderByExpression("CASE WHEN " + transfers["转出时间"] + " IS NULL THEN 1 ELSE 0 END")
+            .OrderBy("转出时间", Direction::kDescending)
+            .OrderByExpression(transfers.EntryOrder(), Direction::kDescending)
+            .Limit(1));
+    Assignments values = {{"接收组织名称", transfer->receiver}};
+    // An emptied box says nothing of when he left.
+    if (!IsEmptyDate(transfer->day)) values << Assignment{"转出时间", transfer->day};
+    connection.Execute(Update(transfers, values, HasKey(transfers, latest.Text())));
   }
   transaction.Commit();
 }

@@ -17,7 +17,7 @@ struct TransferDetails {
 };
 
 // Writes only `changes`, so that what another workstation changed meanwhile stays. With `transfer`, the
-// member's first transfer-out record follows, in the same transaction.
+// member's latest transfer-out record follows, in the same transaction; an empty day keeps its date.
 void ChangePerson(Connection& connection, const QString& number, const Assignments& changes,
                   const std::optional<TransferDetails>& transfer);
 

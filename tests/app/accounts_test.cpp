@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "app/password_change_window.h"
 #include "app/user_management_window.h"
+#include "members/member_management_window.h"
 #include "platform/cipher.h"
 #include "support/workstation_test.h"
 
@@ -99,6 +100,31 @@ TEST_P(AccountsTest, ModifyingKeepsThePasswordUnlessOneIsTyped) {
   });
   Click(*window, "按钮_修改");
   EXPECT_THAT(ItemsOf(*window, "列表框1"), ElementsAre());
+}
+
+// 管理人 holds the user's name, so his members follow him to a new one.
+TEST_P(AccountsTest, ARenamedUserKeepsHisMembers) {
+  AddUser("YH001", "李四");
+  AddUser("YH002", "李四四");
+  AddMember("HY1", "王芳", {{"管理人", "李四"}});
+  AddMember("HY2", "陈国强", {{"管理人", "李四四"}});
+  AddMember("HY3", "孙丽", {{"管理人", "李四"}, {"删除状态", "已删除"}});
+  const auto window = Show<UserManagementWindow>();
+  ClickItem(*window, "列表框1", "YH001-李四(工会干事)");
+  ui.ExpectWindow("UserEditWindow", [&](QDialog& edit) {
+    Type(edit, "编辑框_用户名称", "李四A");
+    BreakWrites(connection, db::kMembers);
+    ExpectRefusal(edit, "按钮_保存", "数据保存失败！");
+    MendWrites(connection, db::kMembers);
+    EXPECT_THAT(Stored(db::kUsers, {"用户名称"}), ElementsAre("李四", "李四四"));
+    Click(edit, "按钮_保存");
+  });
+  Click(*window, "按钮_修改");
+  EXPECT_THAT(Stored(db::kMembers, {"管理人"}), ElementsAre("李四A", "李四四", "李四A"));
+
+  LogInAs("李四A", {RightMemberManagement});
+  const auto members = Show<members::MemberManagementWindow>();
+  EXPECT_THAT(GridColumn(*members, "姓名"), ElementsAre("王芳"));
 }
 
 TEST_P(AccountsTest, DeletingAsksAndTellsWhenTheUserIsGone) {

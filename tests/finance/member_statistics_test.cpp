@@ -69,6 +69,18 @@ TEST_P(MemberStatisticsTest, TheChartCountsByAttributeOrganisationAndKeyword) {
   EXPECT_THAT(GridRows(*window), ElementsAre("1|50-60岁|1", "合计||1"));
 }
 
+// 当前身份 holds the identity's code, but users search it by the name that they see.
+TEST_P(MemberStatisticsTest, TheConditionOnTheIdentityTakesItsNameOrItsCode) {
+  const auto window = Show<MemberStatisticsChartWindow>();
+  Choose(*window, "组合框_条件字段", "当前身份");
+  for (const auto& [keyword, total] :
+       {std::pair("离退", "合计||1"), {"在职%会员", "合计||2"}, {"S03", "合计||1"}, {"非会员", "合计||0"}}) {
+    Type(*window, "编辑框_条件关键词", keyword);
+    Click(*window, "按钮_关键词查询");
+    EXPECT_EQ(GridRows(*window).last(), total) << keyword;
+  }
+}
+
 // The age is that which the member reaches in this calendar year; today is 18 May 2026.
 TEST_P(MemberStatisticsTest, AgeBandsGoByTheYearOfBirth) {
   // 29, 40 and 50 years; 61 years; the empty date; a birthday that is yet to come.
@@ -82,6 +94,24 @@ TEST_P(MemberStatisticsTest, AgeBandsGoByTheYearOfBirth) {
   Choose(*window, "组合框_统计角度", "年龄段");
   EXPECT_THAT(GridRows(*window), ElementsAre("1|30 岁以下|1", "2|30-40岁|1", "3|40-50岁|1", "4|50-60岁|2",
                                              "5|60岁以上|1", "6|无出生日期|3", "合计||9"));
+}
+
+// Path texts run together, so 一分会 begins the path of its sibling 一分会二组 without being above it.
+TEST_P(MemberStatisticsTest, AnOrganisationCountsItselfAndThoseBelowItAndNoOther) {
+  AddOrganisation(3, 1, "一分会二组");
+  AddMember("HY5", "刘洋", {{"所属工会", "医院工会一分会二组"}, {"民族", "汉族"}});
+  AddMember("HY6", "吴越", {{"所属工会", "市医院工会一分会"}, {"民族", "汉族"}});
+  {
+    const auto table = Show<MemberStatisticsTableWindow>();
+    EXPECT_THAT(GridRows(*table), ElementsAre("1|医院工会|3", "2|>一分会|1", "3|>一分会二组|1"));
+  }
+  const auto chart = Show<MemberStatisticsChartWindow>();
+  ClickItem(*chart, "树型框1", "一分会");
+  EXPECT_THAT(GridRows(*chart), ElementsAre("1|回族|1", "合计||1"));
+  ClickItem(*chart, "树型框1", "医院工会");
+  EXPECT_EQ(GridRows(*chart).last(), "合计||3");
+  ClickItem(*chart, "树型框1", "所有机构");
+  EXPECT_EQ(GridRows(*chart).last(), "合计||5");
 }
 
 TEST_P(MemberStatisticsTest, TheTableCountsEachOrganisationWithThoseBelowIt) {

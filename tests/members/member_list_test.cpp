@@ -36,6 +36,25 @@ TEST_P(MemberListTest, NarrowsByOrganisationTabAndStateAndSorts) {
   EXPECT_THAT(Names(*window), ElementsAre("赵德福", "王芳", "孙丽", "陈国强", "阿依古丽"));
 }
 
+// Path texts run together, so 内科分会 begins the path of its sibling 内科分会二组 without being above it,
+// and a text that merely holds an organisation's path names no organisation at all.
+TEST_P(MemberListTest, AnOrganisationListsItselfAndThoseBelowItAndNoOther) {
+  AddOrganisation(5, 1, "内科分会二组");
+  AddMember("HY7", "钱进", {{"所属工会", "医院工会内科分会二组"}});
+  AddMember("HY8", "吴越", {{"所属工会", "市医院工会内科分会"}});
+  const auto window = Show<MemberManagementWindow>();
+  const std::pair<const char*, QStringList> cases[] = {
+      {"内科分会", {"王芳", "阿依古丽"}},
+      {"心内科", {"王芳"}},
+      {"内科分会二组", {"钱进"}},
+      {"医院工会", {"王芳", "陈国强", "阿依古丽", "钱进"}},
+      {"所有机构", {"王芳", "陈国强", "阿依古丽", "钱进", "吴越"}}};
+  for (const auto& [organisation, names] : cases) {
+    ClickItem(*window, "树型框1", organisation);
+    EXPECT_EQ(Names(*window), names) << organisation;
+  }
+}
+
 TEST_P(MemberListTest, AUserSeesOnlyHisOwnMembers) {
   LogInAs("李干事", {RightMemberManagement});
   const auto window = Show<MemberManagementWindow>();
@@ -72,6 +91,24 @@ TEST_P(MemberListTest, SearchesStayInForceUntilRefreshed) {
   EXPECT_THAT(Names(*window), ElementsAre("王芳"));
   Click(*window, "按钮_刷新");
   EXPECT_THAT(Names(*window), ElementsAre("王芳", "陈国强"));
+}
+
+// 当前身份 holds the identity's code, but users search it by the name that they see.
+TEST_P(MemberListTest, TheIdentityIsFoundByItsNameAndByItsCode) {
+  const auto window = Show<MemberManagementWindow>();
+  Choose(*window, "组合框_查询字段", "当前身份");
+  const std::tuple<const char*, const char*, QStringList> cases[] = {{"包含", "在职会员", {"王芳", "陈国强"}},
+                                                                     {"包含", "离退", {"阿依古丽"}},
+                                                                     {"包含", "非会员", {}},
+                                                                     {"等于", "离退休会员", {"阿依古丽"}},
+                                                                     {"等于", "离退", {}},
+                                                                     {"等于", "S01", {"王芳", "陈国强"}}};
+  for (const auto& [comparison, keyword, names] : cases) {
+    Choose(*window, "组合框_查询语法方式1", comparison);
+    Type(*window, "编辑框_关键词", keyword);
+    Click(*window, "按钮_查询");
+    EXPECT_EQ(Names(*window), names) << comparison << keyword;
+  }
 }
 
 TEST_P(MemberListTest, ADateSpoiltAfterTheSearchDoesNotFreezeTheList) {

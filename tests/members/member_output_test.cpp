@@ -106,6 +106,19 @@ TEST_P(MemberOutputTest, CardsAndRosterCoverExactlyTheListedMembers) {
   Trigger(*window, "打印会员名册");
 }
 
+// 内科分会 begins the path of its sibling 内科分会二组 without being above it.
+TEST_P(MemberOutputTest, TheRosterOfAnOrganisationHoldsThoseBelowItAndNoOther) {
+  AddOrganisation(5, 1, "内科分会二组");
+  AddMember("HY7", "钱进", {{"所属工会", "医院工会内科分会二组"}});
+  const auto window = Show<MemberManagementWindow>();
+  ClickItem(*window, "树型框1", "内科分会");
+  ui.ExpectWindow("CustomRosterWindow", [&](QDialog& roster) {
+    ExpectPrinted(AllOf(HasSubstr("王芳"), HasSubstr("阿依古丽"), Not(HasSubstr("钱进"))));
+    Click(roster, "按钮_生成花名册");
+  });
+  Trigger(*window, "打印会员名册");
+}
+
 TEST_P(MemberOutputTest, ExportsTheGridTheTickedRowsOrTheWholeTable) {
   StoreConfiguredItems(station.SystemSettings(), "所有", {"姓名"});
   const auto window = Show<MemberManagementWindow>();

@@ -128,12 +128,40 @@ TEST_P(PersonTest, RowPhotoAndTransferRecordAreSavedTogether) {
   MendWrites(connection, db::kTransfersOut);
   Click(*window, "按钮_保存");
   EXPECT_EQ(PhotoOf("HY2"), SamplePhoto());
-  EXPECT_THAT(Stored(db::kTransfersOut, {"接收组织名称"}), ElementsAre("市三院工会", "原来"));
+  EXPECT_THAT(Stored(db::kTransfersOut, {"接收组织名称"}), ElementsAre("原来", "市三院工会"));
 
   connection.Execute(DeleteAll(db::kMembers));
   Click(*window, "按钮_修改");
   ui.ExpectMessage("数据保存失败！");
   Click(*window, "按钮_保存");
+}
+
+// The member's latest transfer follows the form: the latest 转出时间, and of those the last entered. The
+// records before it are history and stay as they are.
+TEST_P(PersonTest, SavingCorrectsTheLatestTransferAndKeepsTheEarlierOnes) {
+  const std::tuple<const char*, QDate, const char*> transfers[] = {
+      {"ZC3", {2023, 6, 1}, "原三"}, {"ZC1", {2020, 1, 1}, "原一"}, {"ZC2", {2023, 6, 1}, "原二"}};
+  for (const auto& [number, day, receiver] : transfers) {
+    Add(db::kTransfersOut,
+        {{"记录编号", number}, {"会员编号", "HY5"}, {"转出时间", day}, {"接收组织名称", receiver}});
+  }
+  connection.Execute(Update(db::kMembers, {{"入会时间", QDate(2001, 3, 1)}, {"转出时间", QDate(2023, 6, 1)}},
+                            HasKey(db::kMembers, "HY5")));
+  station.CurrentMemberNumber = "HY5";
+  const auto window = Show<PersonEditWindow>(PersonEditMode::kModify);
+  Type(*window, "编辑框_去向工会", "省人民医院工会");
+  Type(*window, "编辑框_转出时间", "2023年6月2日");
+  Click(*window, "按钮_保存");
+  EXPECT_THAT(Stored(db::kTransfersOut, {"记录编号", "转出时间", "接收组织名称"}),
+              ElementsAre("ZC3|2023-06-01|原三", "ZC1|2020-01-01|原一", "ZC2|2023-06-02|省人民医院工会"));
+
+  Click(*window, "按钮_修改");
+  Type(*window, "编辑框_转出时间", "");
+  Type(*window, "编辑框_去向工会", "市人民医院工会");
+  Click(*window, "按钮_保存");
+  EXPECT_EQ(StoredOf("HY5", {"转出时间", "去向工会"}), "|市人民医院工会");
+  EXPECT_THAT(Stored(db::kTransfersOut, {"转出时间", "接收组织名称"}),
+              ElementsAre("2023-06-01|原三", "2020-01-01|原一", "2023-06-02|市人民医院工会"));
 }
 
 TEST_P(PersonTest, ArchiveLocationsAreKeptFromTheForm) {
