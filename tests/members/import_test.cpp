@@ -6,6 +6,7 @@
 #include "members/import/excel_new_data_import_window.h"
 #include "members/import/excel_update_import_window.h"
 #include "members/small_union.h"
+#include "platform/workbook/workbook.h"
 #include "platform/workbook/workbook_source.h"
 #include "support/workbooks.h"
 
@@ -21,6 +22,9 @@ class ImportTest : public RegisterTest {
  protected:
   void ChooseWorkbook(QWidget& window, const Rows& rows) {
     WriteWorkbook(path, rows);
+    ChooseWorkbook(window);
+  }
+  void ChooseWorkbook(QWidget& window) {
     ui.ExpectFileDialog(path);
     Click(window, "按钮_选择");
   }
@@ -36,7 +40,11 @@ class ImportTest : public RegisterTest {
   }
 
   void PrepareRange(QWidget& window, const Rows& rows, const QStringList& pairs) {
-    ChooseWorkbook(window, rows);
+    WriteWorkbook(path, rows);
+    PrepareRange(window, pairs);
+  }
+  void PrepareRange(QWidget& window, const QStringList& pairs) {
+    ChooseWorkbook(window);
     Click(window, "按钮_读入表列");
     Click(window, "按钮_读入接收字段");
     Pair(window, pairs);
@@ -44,10 +52,15 @@ class ImportTest : public RegisterTest {
 
   auto PrepareMemberImport(const QString& renumber, const Rows& rows, const QStringList& pairs,
                            int header_row = 1) {
+    WriteWorkbook(path, rows);
+    return PrepareMemberImport(renumber, pairs, header_row);
+  }
+  std::unique_ptr<ExcelMemberImportWindow> PrepareMemberImport(const QString& renumber,
+                                                               const QStringList& pairs, int header_row = 1) {
     auto window = Show<ExcelMemberImportWindow>();
     EXPECT_FALSE(IsEnabled(*window, "按钮_选择"));
     Choose(*window, "组合框_是否重新编号", renumber);
-    ChooseWorkbook(*window, rows);
+    ChooseWorkbook(*window);
     Type(*window, "编辑框_列名行号", QString::number(header_row));
     Click(*window, "按钮_读入源字段");
     Click(*window, "按钮_读入接收字段");
@@ -62,6 +75,68 @@ class ImportTest : public RegisterTest {
 
   QStringList Added(const QStringList& columns) { return Stored(db::kMembers, columns).mid(kMembersBefore); }
   static QStringList Log(const QWidget& window) { return TextOf(window, "编辑框_状态输出").split(u'\n'); }
+
+  // "第 3 行：没有姓名" for each row of the log that failed.
+  static QStringList RefusalsInLog(const QWidget& window) {
+    static const QRegularExpression kRefusal("失败（(第 \\d+ 行：.*)）$");
+    QStringList refusals;
+    for (const QString& line : Log(window)) {
+      if (const QRegularExpressionMatch match = kRefusal.match(line); match.hasMatch())
+        refusals << match.captured(1);
+    }
+    return refusals;
+  }
+
+  // Brings the workbook at `path` in as new members with new numbers through each of the three windows in
+  // turn. The first column holds the row numbers and is not imported. Each window must refuse the same rows
+  // for the same causes, in sheet order or in the order of that column, and count them. Gives the members
+  // that each window added, as `columns` of them read, in the order of their texts.
+  QList<QStringList> ImportThroughEachWindow(const QStringList& pairs, const QStringList& refusals,
+                                             const QStringList& columns, int header_row = 1) {
+    QList<QStringList> added;
+    const auto added_since = [&](qsizetype before) {
+      QStringList rows = Added(columns).mid(before);
+      rows.sort();
+      added << rows;
+    };
+    qsizetype before = Added(columns).size();
+    {
+      const auto window = PrepareMemberImport("是", pairs, header_row);
+      if (!refusals.isEmpty()) {
+        ui.ExpectMessage(QString("导入结束，以下 %1 行未能导入：\n").arg(refusals.size()) +
+                         refusals.join(u'\n'));
+      }
+      Click(*window, "按钮_执行导入");
+      added_since(before);
+    }
+    for (const QString name : {"ExcelNewDataImportWindow", "ExcelUpdateImportWindow"}) {
+      before = Added(columns).size();
+      std::unique_ptr<RangeImportWindow> window;
+      if (name == u"ExcelNewDataImportWindow") {
+        window = Show<ExcelNewDataImportWindow>(MemberImportTarget());
+      } else {
+        window = Show<ExcelUpdateImportWindow>(MemberImportTarget());
+      }
+      Type(*window, "编辑框_工作表名称", Workbook(path).SheetNames().first());
+      Type(*window, "编辑框_起始行", QString::number(header_row));
+      Type(*window, "编辑框_终止行", "99");
+      Type(*window, "编辑框_终止列", "Z");
+      ChooseWorkbook(*window);
+      Click(*window, "按钮_读入表列");
+      const QString numbers = ItemsOf(*window, "列表框_可导出字段").value(0);
+      if (name == u"ExcelUpdateImportWindow") Choose(*window, "组合框_条件供值列", numbers);
+      Click(*window, "按钮_读入接收字段");
+      Pair(*window, QStringList{numbers + ">会员编号"} + pairs);
+      Click(*window, "按钮_执行导入");
+      Snapshot(*window);
+      EXPECT_THAT(RefusalsInLog(*window), testing::UnorderedElementsAreArray(refusals)) << name;
+      added_since(before);
+      EXPECT_EQ(TextOf(*window, "标签_导入结果"),
+                QString("成功 %1 行，失败 %2 行").arg(added.last().size()).arg(refusals.size()))
+          << name;
+    }
+    return added;
+  }
 
   const QString path = home.filePath("会员名单.xlsx");
 };
@@ -214,13 +289,13 @@ TEST_P(ImportTest, AnotherKeyNeverRenumbersNorMatchesBlanksAndSeesEarlierRows) {
   connection.Execute(Update(db::kMembers, {{"服务卡号1", ""}}, HasKey(db::kMembers, "HY3")));
   const auto window = Show<ExcelUpdateImportWindow>(MemberImportTarget());
   PrepareRange(*window,
-               {{"序号", "卡号", "号码", "备注"},
-                {1, "007", "X1", "两人"},
-                {2, 8, "X2", "先"},
-                {3, 8, "X3", "后"},
-                {4, "abc", "X4", "查不到"},
-                {5, "", "X5", "无卡"}},
-               {"号码>会员编号", "备注", "卡号>服务卡号1"});
+               {{"序号", "卡号", "号码", "备注", "姓名"},
+                {1, "007", "X1", "两人", "王芳"},
+                {2, 8, "X2", "先", "甲"},
+                {3, 8, "X3", "后", "甲"},
+                {4, "abc", "X4", "查不到", "乙"},
+                {5, "", "X5", "无卡", "丙"}},
+               {"号码>会员编号", "备注", "卡号>服务卡号1", "姓名"});
   Choose(*window, "组合框_条件供值列", "卡号");
   Choose(*window, "组合框_接收条件列", "服务卡号1");
   Choose(*window, "组合框_字段类型", "整数型");
@@ -260,6 +335,41 @@ TEST_P(ImportTest, TheFileDialogShowsOurOwnExportsAndOlderWorkbooksAtOnce) {
   EXPECT_TRUE(ui.FirstFilterShows(QFileInfo(exported).fileName())) << exported;
   EXPECT_TRUE(ui.FirstFilterShows("2015年会员名单.xls"));
   EXPECT_EQ(TextOf(*window, "编辑框_EXCEL文档"), exported);
+}
+
+TEST_P(ImportTest, ARowWithoutANameAddsNoMemberInAnyImport) {
+  WriteWorkbook(path, {{"序号", "姓名", "性别", "备注"},
+                       {1, "林晓", "女"},
+                       {2, " ", "男", "名字只有空格"},
+                       {3},
+                       {"合计：1人", "", "", "制表人：张三"},
+                       {"注：性别按身份证填写。"}});
+  const QStringList nameless = {"第 3 行：没有姓名", "第 4 行：没有姓名", "第 5 行：没有姓名",
+                                "第 6 行：没有姓名"};
+  for (const QStringList& added :
+       ImportThroughEachWindow({"姓名", "性别", "备注"}, nameless, {"姓名", "性别"}))
+    EXPECT_THAT(added, ElementsAre("林晓|女"));
+}
+
+TEST_P(ImportTest, AnUpdateCannotEmptyANameNorInsertAMemberWithout) {
+  const auto window = Show<ExcelUpdateImportWindow>(MemberImportTarget());
+  PrepareRange(
+      *window,
+      {{"会员编号", "姓名", "备注"}, {"HY1", "", "清空姓名"}, {"HY2", "陈强", "改名"}, {"HY9", " ", "新来"}},
+      {"会员编号", "姓名", "备注"});
+  Click(*window, "按钮_执行导入");
+  EXPECT_THAT(RefusalsInLog(*window), ElementsAre("第 2 行：没有姓名", "第 2 行：没有姓名",
+                                                  "第 2 行：没有姓名", "第 4 行：没有姓名"));
+  EXPECT_EQ(TextOf(*window, "标签_导入结果"), "成功 1 行，失败 2 行");
+  EXPECT_EQ(StoredOf("HY1", {"姓名", "备注"}), "王芳|");
+  EXPECT_EQ(StoredOf("HY2", {"姓名", "备注"}), "陈强|改名");
+  // Without a name among the pairs, an update leaves the name as it is, and nothing can be inserted.
+  const auto again = Show<ExcelUpdateImportWindow>(MemberImportTarget());
+  PrepareRange(*again, {{"会员编号", "备注"}, {"HY1", "只改备注"}, {"HY9", "新来"}}, {"会员编号", "备注"});
+  Click(*again, "按钮_执行导入");
+  EXPECT_THAT(RefusalsInLog(*again), ElementsAre("第 3 行：没有姓名"));
+  EXPECT_EQ(StoredOf("HY1", {"姓名", "备注"}), "王芳|只改备注");
+  EXPECT_THAT(Added({"姓名"}), ElementsAre());
 }
 
 }  // namespace

@@ -22,8 +22,12 @@ class Importer {
  public:
   Importer(Connection& connection, const Sheet& sheet, const ImportPlan& plan, const OutcomeHandler& tell)
       : connection_(connection), sheet_(sheet), plan_(plan), tell_(tell), key_(plan.table.Key().name) {
-    for (const QString& name : plan.InsertedFields()) fields_ << Field{name, plan.table.Get(name).type};
-    key_index_ = plan.InsertedFields().indexOf(key_);
+    const QStringList inserted = plan.InsertedFields();
+    for (const QString& name : inserted) fields_ << Field{name, plan.table.Get(name).type};
+    key_index_ = inserted.indexOf(key_);
+    // A row without a name says more by that than by a missing number.
+    for (const QString& field : plan.required) needed_ << std::pair(field, inserted.indexOf(field));
+    if (!plan.new_numbers) needed_ << std::pair(key_, key_index_);
   }
 
   void Run(std::span<const int> rows) {
@@ -150,6 +154,10 @@ class Importer {
         // No cell holds a picture, so it could only wipe one out.
         outcome.kept_fields << field;
       } else if (const std::optional<Value> value = cell.ValueAs(type)) {
+        if (plan_.required.contains(field) && value->Text().trimmed().isEmpty()) {
+          outcome.cause = "没有" + field;
+          return;
+        }
         changes << Assignment{field, *value};
       } else {
         outcome.cause = CannotTake(field, type, cell);
@@ -182,8 +190,11 @@ class Importer {
       outcome.values[index] = value ? std::move(*value) : cell.Text();
     }
     for (const Assignment& fixed : plan_.fixed) outcome.values[index++] = fixed.value;
-    if (!plan_.new_numbers && outcome.values.value(key_index_).Text().trimmed().isEmpty()) {
-      outcome.cause = "没有" + key_;
+    for (const auto& [field, at] : needed_) {
+      if (outcome.values.value(at).Text().trimmed().isEmpty()) {
+        outcome.cause = "没有" + field;
+        return;
+      }
     }
   }
 
@@ -203,6 +214,8 @@ class Importer {
   const QString key_;
   QList<Field> fields_;
   qsizetype key_index_;
+  // What an inserted row must hold, and where among its values; -1 for a field that it does not set.
+  QList<std::pair<QString, qsizetype>> needed_;
   QSet<QString> given_numbers_;
 };
 
