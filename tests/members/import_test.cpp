@@ -6,6 +6,7 @@
 #include "members/import/excel_new_data_import_window.h"
 #include "members/import/excel_update_import_window.h"
 #include "members/small_union.h"
+#include "platform/files.h"
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/workbook_source.h"
 #include "support/workbooks.h"
@@ -75,6 +76,11 @@ class ImportTest : public RegisterTest {
 
   QStringList Added(const QStringList& columns) { return Stored(db::kMembers, columns).mid(kMembersBefore); }
   static QStringList Log(const QWidget& window) { return TextOf(window, "编辑框_状态输出").split(u'\n'); }
+
+  // A workbook of tests/platform/workbooks in place of the one at `path`.
+  void UseSample(const QString& name) {
+    ReplaceFile(path, ReadFile(QUORVANE_TESTS_DIR "/platform/workbooks/" + name));
+  }
 
   // "第 3 行：没有姓名" for each row of the log that failed.
   static QStringList RefusalsInLog(const QWidget& window) {
@@ -370,6 +376,34 @@ TEST_P(ImportTest, AnUpdateCannotEmptyANameNorInsertAMemberWithout) {
   EXPECT_THAT(RefusalsInLog(*again), ElementsAre("第 3 行：没有姓名"));
   EXPECT_EQ(StoredOf("HY1", {"姓名", "备注"}), "王芳|只改备注");
   EXPECT_THAT(Added({"姓名"}), ElementsAre());
+}
+
+TEST_P(ImportTest, ANumberThatHasLostDigitsIsRefusedWithHowToMendIt) {
+  // Saved by an office suite, which keeps 15 digits of a number, as every spreadsheet does.
+  UseSample("long_numbers.xlsx");
+  const QString lost =
+      "身份证号的值“%1”是数字，EXCEL的数字只有15位有效，后面几位已经丢失，请将该列设为文本格式后重新录入";
+  for (const QStringList& added : ImportThroughEachWindow(
+           {"姓名", "身份证号"},
+           {"第 2 行：" + lost.arg("110101198507152000"), "第 5 行：" + lost.arg("1234567890123460")},
+           {"姓名", "身份证号"})) {
+    EXPECT_THAT(added, ElementsAre("丙|110101850715201", "乙|11010119850715201X"));
+  }
+  // Neither an update nor a lookup by such a number goes through.
+  const auto window = Show<ExcelUpdateImportWindow>(MemberImportTarget());
+  Type(*window, "编辑框_工作表名称", "更新");
+  PrepareRange(*window, {"身份证号", "备注"});
+  Click(*window, "按钮_执行导入");
+  const QString refused = "第 2 行：" + lost.arg("110101198507152000");
+  EXPECT_THAT(RefusalsInLog(*window), ElementsAre(refused, refused));
+  Choose(*window, "组合框_条件供值列", "身份证号");
+  Choose(*window, "组合框_接收条件列", "身份证号");
+  Click(*window, "按钮_执行导入");
+  EXPECT_THAT(RefusalsInLog(*window), ElementsAre(refused, refused, refused));
+  EXPECT_TRUE(Log(*window).contains("查找失败（" + refused + "）"));
+  EXPECT_EQ(StoredOf("HY1", {"身份证号", "备注"}), "330602198005190028|找到");
+  EXPECT_EQ(StoredOf("HY2", {"身份证号", "备注"}), "|");
+  EXPECT_EQ(Added({"姓名"}).size(), 6);
 }
 
 }  // namespace

@@ -10,12 +10,30 @@ using Step = RowOutcome::Step;
 // Enough to make a commit cheap, and few enough that other workstations do not wait long for the table.
 constexpr size_t kRowsPerTransaction = 1000;
 
+// A workbook keeps 15 digits of a number. One with 16 or more, such as an identity card number typed
+// without the text format, arrives with its last digits turned into noughts.
+bool HasLostDigits(const Cell& cell, FieldType type) {
+  constexpr double kSixteenDigits = 1e15;
+  const std::optional<double> number = cell.PlainNumber();
+  return type == FieldType::kText && number && std::abs(*number) >= kSixteenDigits;
+}
+
+// The same in a lookup, an update and an insert.
+std::optional<Value> ValueOf(const Cell& cell, FieldType type) {
+  if (HasLostDigits(cell, type)) return std::nullopt;
+  return cell.ValueAs(type);
+}
+
 QString CannotTake(const QString& field, FieldType type, const Cell& cell) {
+  const QString value = QString("%1的值“%2”").arg(field, cell.Text());
+  if (HasLostDigits(cell, type)) {
+    return value + "是数字，EXCEL的数字只有15位有效，后面几位已经丢失，请将该列设为文本格式后重新录入";
+  }
   const char* wanted = IsTemporal(type)              ? "日期"
                        : type == FieldType::kInteger ? "整数"
                        : IsNumeric(type)             ? "数字"
                                                      : "内容";
-  return QString("%1的值“%2”不是有效的%3").arg(field, cell.Text(), wanted);
+  return value + "不是有效的" + wanted;
 }
 
 class Importer {
@@ -53,7 +71,7 @@ class Importer {
       const QString sought = SoughtValue(rows[count]).value_or(Value()).Text();
       if (!sought.isEmpty() && touched.contains(sought)) return count;
       const Cell& written = sheet_.At(rows[count], writer->column);
-      touched << sought << written.ValueAs(type).value_or(Value()).Text()
+      touched << sought << ValueOf(written, type).value_or(Value()).Text()
               << InsertedValue(written, type).value_or(Value()).Text();
     }
     return rows.size();
@@ -105,8 +123,8 @@ class Importer {
     const Cell& cell = sheet_.At(row, plan_.lookup->column);
     if (cell.IsEmpty()) return Value();
     const FieldType type = plan_.table.Get(plan_.lookup->field).type;
-    if (!plan_.lookup->as_whole_number) return cell.ValueAs(type);
-    const std::optional<Value> whole = cell.ValueAs(FieldType::kInteger);
+    if (!plan_.lookup->as_whole_number || HasLostDigits(cell, type)) return ValueOf(cell, type);
+    const std::optional<Value> whole = ValueOf(cell, FieldType::kInteger);
     return whole ? ParseValue(whole->Text(), type) : std::nullopt;
   }
 
@@ -133,8 +151,10 @@ class Importer {
     const auto& [column, field, as_whole_number] = *plan_.lookup;
     const std::optional<Value> sought = SoughtValue(outcome.sheet_row);
     if (!sought) {
-      outcome.cause = CannotTake(field, as_whole_number ? FieldType::kInteger : plan_.table.Get(field).type,
-                                 sheet_.At(outcome.sheet_row, column));
+      const Cell& cell = sheet_.At(outcome.sheet_row, column);
+      const FieldType type = plan_.table.Get(field).type;
+      outcome.cause =
+          CannotTake(field, as_whole_number && !HasLostDigits(cell, type) ? FieldType::kInteger : type, cell);
       return false;
     }
     if (sought->IsNull() || !matches.contains(sought->Text())) return true;
@@ -153,7 +173,7 @@ class Importer {
       } else if (type == FieldType::kBytes) {
         // No cell holds a picture, so it could only wipe one out.
         outcome.kept_fields << field;
-      } else if (const std::optional<Value> value = cell.ValueAs(type)) {
+      } else if (const std::optional<Value> value = ValueOf(cell, type)) {
         if (plan_.required.contains(field) && value->Text().trimmed().isEmpty()) {
           outcome.cause = "没有" + field;
           return;
@@ -174,7 +194,7 @@ class Importer {
     if (plan_.removes_spaces && !IsTemporal(type)) {
       if (QString text = cell.Text(); text.contains(u' ')) return ParseValue(text.remove(u' '), type);
     }
-    return cell.ValueAs(type);
+    return ValueOf(cell, type);
   }
 
   void FormNewRow(RowOutcome& outcome) const {
