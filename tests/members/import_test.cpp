@@ -406,5 +406,29 @@ TEST_P(ImportTest, ANumberThatHasLostDigitsIsRefusedWithHowToMendIt) {
   EXPECT_EQ(Added({"姓名"}).size(), 6);
 }
 
+TEST_P(ImportTest, AKeyIsMatchedAndStoredWithoutTheBlanksAroundIt) {
+  AddMember("HY2026120004", "赵磊");
+  const auto window = Show<ExcelUpdateImportWindow>(MemberImportTarget());
+  PrepareRange(*window,
+               {{"会员编号", "姓名", "备注"},
+                {" HY2026120004 ", "赵磊", "两头空格"},
+                {"HY1\u3000", "王芳", "全角空格"},
+                {"\tHY2", "陈国强", "制表符"},
+                {"HY2026120099\u3000", "新人", "新编号"}},
+               {"会员编号", "姓名", "备注"});
+  Choose(*window, "组合框_是否自动编号", "否");
+  Click(*window, "按钮_执行导入");
+  EXPECT_EQ(TextOf(*window, "标签_导入结果"), "成功 4 行，失败 0 行");
+  EXPECT_THAT(Stored(db::kMembers, {"会员编号", "备注"}).mid(kMembersBefore),
+              ElementsAre("HY2026120004|两头空格", "HY2026120099|新编号"));
+  EXPECT_EQ(StoredOf("HY1", {"备注"}), "全角空格");
+  EXPECT_EQ(StoredOf("HY2", {"备注"}), "制表符");
+  // A number that a member keeps is one that is free, blanks or not.
+  const auto members = PrepareMemberImport(
+      "否", {{"会员编号", "姓名"}, {" HY1 ", "又一个王芳"}, {"HY7\u3000", "新人"}}, {"会员编号", "姓名"});
+  ExpectRefusal(*members, "导入结束，以下 1 行未能导入：\n第 2 行：会员编号已存在");
+  EXPECT_THAT(Stored(db::kMembers, {"会员编号", "姓名"}).mid(kMembersBefore + 2), ElementsAre("HY7|新人"));
+}
+
 }  // namespace
 }  // namespace quorvane::members

@@ -24,6 +24,14 @@ std::optional<Value> ValueOf(const Cell& cell, FieldType type) {
   return cell.ValueAs(type);
 }
 
+// Blanks around a key cannot be seen in a cell, so they must not make it another key.
+Cell Trimmed(const Cell& cell) {
+  if (cell.PlainNumber()) return cell;
+  const QString text = cell.Text();
+  const QString trimmed = text.trimmed();
+  return trimmed.size() == text.size() ? cell : Cell(trimmed);
+}
+
 QString CannotTake(const QString& field, FieldType type, const Cell& cell) {
   const QString value = QString("%1的值“%2”").arg(field, cell.Text());
   if (HasLostDigits(cell, type)) {
@@ -70,7 +78,7 @@ class Importer {
     for (size_t count = 0; count < rows.size(); ++count) {
       const QString sought = SoughtValue(rows[count]).value_or(Value()).Text();
       if (!sought.isEmpty() && touched.contains(sought)) return count;
-      const Cell& written = sheet_.At(rows[count], writer->column);
+      const Cell written = CellOf(rows[count], writer->column, writer->field);
       touched << sought << ValueOf(written, type).value_or(Value()).Text()
               << InsertedValue(written, type).value_or(Value()).Text();
     }
@@ -118,9 +126,17 @@ class Importer {
     return std::nullopt;
   }
 
+  bool IsKey(const QString& field) const {
+    return field == key_ || (plan_.lookup && field == plan_.lookup->field);
+  }
+  Cell CellOf(int row, int column, const QString& field) const {
+    const Cell& cell = sheet_.At(row, column);
+    return IsKey(field) ? Trimmed(cell) : cell;
+  }
+
   // NULL for an empty cell, and nothing for one that cannot be looked for.
   std::optional<Value> SoughtValue(int row) const {
-    const Cell& cell = sheet_.At(row, plan_.lookup->column);
+    const Cell cell = CellOf(row, plan_.lookup->column, plan_.lookup->field);
     if (cell.IsEmpty()) return Value();
     const FieldType type = plan_.table.Get(plan_.lookup->field).type;
     if (!plan_.lookup->as_whole_number || HasLostDigits(cell, type)) return ValueOf(cell, type);
@@ -151,7 +167,7 @@ class Importer {
     const auto& [column, field, as_whole_number] = *plan_.lookup;
     const std::optional<Value> sought = SoughtValue(outcome.sheet_row);
     if (!sought) {
-      const Cell& cell = sheet_.At(outcome.sheet_row, column);
+      const Cell cell = CellOf(outcome.sheet_row, column, field);
       const FieldType type = plan_.table.Get(field).type;
       outcome.cause =
           CannotTake(field, as_whole_number && !HasLostDigits(cell, type) ? FieldType::kInteger : type, cell);
@@ -166,7 +182,7 @@ class Importer {
     outcome.step = Step::kUpdate;
     Assignments changes;
     for (const auto& [column, field] : plan_.pairs) {
-      const Cell& cell = sheet_.At(outcome.sheet_row, column);
+      const Cell cell = CellOf(outcome.sheet_row, column, field);
       const FieldType type = plan_.table.Get(field).type;
       if (field == key_) {
         if (keys != QStringList{cell.Text()}) outcome.kept_fields << field;
@@ -203,8 +219,8 @@ class Importer {
     qsizetype index = 0;
     for (; index < plan_.pairs.size(); ++index) {
       if (index == key_index_ && plan_.new_numbers) continue;
-      const Cell& cell = sheet_.At(outcome.sheet_row, plan_.pairs[index].column);
       const auto& [field, type] = fields_[index];
+      const Cell cell = CellOf(outcome.sheet_row, plan_.pairs[index].column, field);
       std::optional<Value> value = InsertedValue(cell, type);
       if (!value && outcome.cause.isEmpty()) outcome.cause = CannotTake(field, type, cell);
       outcome.values[index] = value ? std::move(*value) : cell.Text();
