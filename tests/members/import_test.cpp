@@ -19,6 +19,9 @@ using Rows = QList<QList<Value>>;
 
 constexpr int kMembersBefore = 6;
 
+// A number cell, as a workbook holds one that was typed without the text format.
+Value Number(const char* digits) { return *Decimal::Parse(QString(digits)); }
+
 class ImportTest : public RegisterTest {
  protected:
   void ChooseWorkbook(QWidget& window, const Rows& rows) {
@@ -428,6 +431,34 @@ TEST_P(ImportTest, AKeyIsMatchedAndStoredWithoutTheBlanksAroundIt) {
       "否", {{"会员编号", "姓名"}, {" HY1 ", "又一个王芳"}, {"HY7\u3000", "新人"}}, {"会员编号", "姓名"});
   ExpectRefusal(*members, "导入结束，以下 1 行未能导入：\n第 2 行：会员编号已存在");
   EXPECT_THAT(Stored(db::kMembers, {"会员编号", "姓名"}).mid(kMembersBefore + 2), ElementsAre("HY7|新人"));
+}
+
+TEST_P(ImportTest, AYearAndMonthIsTheFirstDayOfThatMonth) {
+  const QString not_a_date = "出生日期的值“%1”不是有效的日期";
+  WriteWorkbook(path, {{"序号", "姓名", "出生年月"},
+                       {1, "甲", "1980.03"},
+                       {2, "乙", "1980-03"},
+                       {3, "丙", "1980/3"},
+                       {4, "丁", "1980年3月"},
+                       {5, "戊", Number("1980.03")},
+                       {6, "己", "1980.3.5"},
+                       {7, "庚", "198003"},
+                       {8, "辛", 198003},
+                       {9, "壬", Number("1980.10")},
+                       {10, "癸", "1980.13"}});
+  for (const QStringList& added : ImportThroughEachWindow(
+           {"姓名", "出生年月>出生日期"},
+           {"第 8 行：" + not_a_date.arg("198003"), "第 9 行：" + not_a_date.arg("198003"),
+            "第 10 行：出生日期的值“1980.1”是数字，分不清是1月还是10月，请将该列设为文本格式后重新录入",
+            "第 11 行：" + not_a_date.arg("1980.13")},
+           {"姓名", "出生日期"})) {
+    EXPECT_THAT(added, ElementsAre("丁|1980-03-01", "丙|1980-03-01", "乙|1980-03-01", "己|1980-03-05",
+                                   "戊|1980-03-01", "甲|1980-03-01"));
+  }
+  const auto window = Show<ExcelUpdateImportWindow>(MemberImportTarget());
+  PrepareRange(*window, {{"会员编号", "出生年月"}, {"HY2", "1979年12月"}}, {"出生年月>出生日期"});
+  Click(*window, "按钮_执行导入");
+  EXPECT_EQ(StoredOf("HY2", {"出生日期"}), "1979-12-01");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "members/import/row_import.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace quorvane::members {
@@ -18,10 +19,27 @@ bool HasLostDigits(const Cell& cell, FieldType type) {
   return type == FieldType::kText && number && std::abs(*number) >= kSixteenDigits;
 }
 
+// A number keeps no nought at its end, so 1980.1 may have been typed as 1980.10.
+bool IsJanuaryOrOctober(const Cell& cell, FieldType type) {
+  static const QRegularExpression kYearPointOne(R"(^\d{4}\.1$)");
+  return IsTemporal(type) && cell.PlainNumber() && kYearPointOne.match(cell.Text()).hasMatch();
+}
+
+// Sheets write a month of birth or of joining as 1980.03, 1980-03, 1980/3 or 1980年3月.
+std::optional<Value> FirstOfMonth(const Cell& cell, FieldType type) {
+  static const QRegularExpression kYearMonth(R"(^(\d{4}) *(?|[-/.] *(\d{1,2})|年 *(\d{1,2}) *月?)$)");
+  const QRegularExpressionMatch match =
+      kYearMonth.match(cell.Text().normalized(QString::NormalizationForm_KC).trimmed());
+  if (!match.hasMatch() || IsJanuaryOrOctober(cell, type)) return std::nullopt;
+  return ParseValue(match.captured(1) + u'-' + match.captured(2) + "-1", type);
+}
+
 // The same in a lookup, an update and an insert.
 std::optional<Value> ValueOf(const Cell& cell, FieldType type) {
   if (HasLostDigits(cell, type)) return std::nullopt;
-  return cell.ValueAs(type);
+  std::optional<Value> value = cell.ValueAs(type);
+  if (!value && IsTemporal(type)) value = FirstOfMonth(cell, type);
+  return value;
 }
 
 // Blanks around a key cannot be seen in a cell, so they must not make it another key.
@@ -37,6 +55,8 @@ QString CannotTake(const QString& field, FieldType type, const Cell& cell) {
   if (HasLostDigits(cell, type)) {
     return value + "是数字，EXCEL的数字只有15位有效，后面几位已经丢失，请将该列设为文本格式后重新录入";
   }
+  if (IsJanuaryOrOctober(cell, type))
+    return value + "是数字，分不清是1月还是10月，请将该列设为文本格式后重新录入";
   const char* wanted = IsTemporal(type)              ? "日期"
                        : type == FieldType::kInteger ? "整数"
                        : IsNumeric(type)             ? "数字"
