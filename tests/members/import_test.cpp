@@ -382,7 +382,8 @@ TEST_P(ImportTest, AnUpdateCannotEmptyANameNorInsertAMemberWithout) {
 }
 
 TEST_P(ImportTest, ANumberThatHasLostDigitsIsRefusedWithHowToMendIt) {
-  // Saved by an office suite, which keeps 15 digits of a number, as every spreadsheet does.
+  // Saved by an office suite from long_numbers.fods. It keeps 15 digits of a number, as every spreadsheet
+  // does.
   UseSample("long_numbers.xlsx");
   const QString lost =
       "身份证号的值“%1”是数字，EXCEL的数字只有15位有效，后面几位已经丢失，请将该列设为文本格式后重新录入";
@@ -459,6 +460,33 @@ TEST_P(ImportTest, AYearAndMonthIsTheFirstDayOfThatMonth) {
   PrepareRange(*window, {{"会员编号", "出生年月"}, {"HY2", "1979年12月"}}, {"出生年月>出生日期"});
   Click(*window, "按钮_执行导入");
   EXPECT_EQ(StoredOf("HY2", {"出生日期"}), "1979-12-01");
+}
+
+TEST_P(ImportTest, AnOfficesOwnRosterBringsInItsMembersAndNothingElse) {
+  // Saved by an office suite from office_roster.fods: a merged title, headings on two rows, a numbered blank
+  // row, a footer and notes.
+  const QString lost =
+      "第 9 行：身份证号的值“330102197512010000”是数字，EXCEL的数字只有15位有效，后面几位已经丢失，"
+      "请将该列设为文本格式后重新录入";
+  const QStringList refusals = {"第 3 行：没有姓名", lost, "第 10 行：没有姓名", "第 11 行：没有姓名",
+                                "第 12 行：没有姓名"};
+  for (const char* name : {"office_roster.xls", "office_roster.xlsx"}) {
+    UseSample(name);
+    for (const QStringList& added : ImportThroughEachWindow(
+             {"姓名", "性别", "出生年月>出生日期", "身份证号", "联系方式>移动电话", "备注"}, refusals,
+             {"姓名", "出生日期", "身份证号", "移动电话", "备注"}, 2)) {
+      EXPECT_THAT(added, ElementsAre("孙悦|1988-05-01|330102198805010027|13800138005|",
+                                     "林晓|1985-07-01|330102198507150022|13800138001|",
+                                     "王建国|1978-11-01|330102197811020031|13800138002|工会小组长",
+                                     "赵磊|1982-10-01|330102198210170016|13800138004|",
+                                     "陈静|1990-03-01|33010219900308004X|13800138003|"))
+          << name;
+    }
+  }
+  const auto list = Show<MemberManagementWindow>();
+  Choose(*list, "组合框_在册状态", "全部");
+  Snapshot(*list);
+  EXPECT_EQ(Names(*list).count("林晓"), 6);
 }
 
 }  // namespace
