@@ -6,6 +6,8 @@
 #include "members/import/excel_new_data_import_window.h"
 #include "members/import/excel_update_import_window.h"
 #include "members/small_union.h"
+#include "platform/files.h"
+#include "platform/workbook/workbook.h"
 #include "platform/workbook/workbook_source.h"
 #include "support/workbooks.h"
 
@@ -17,10 +19,16 @@ using Rows = QList<QList<Value>>;
 
 constexpr int kMembersBefore = 6;
 
+// A number cell, as a workbook holds one that was typed without the text format.
+Value Number(const char* digits) { return *Decimal::Parse(QString(digits)); }
+
 class ImportTest : public RegisterTest {
  protected:
   void ChooseWorkbook(QWidget& window, const Rows& rows) {
     WriteWorkbook(path, rows);
+    ChooseWorkbook(window);
+  }
+  void ChooseWorkbook(QWidget& window) {
     ui.ExpectFileDialog(path);
     Click(window, "按钮_选择");
   }
@@ -36,7 +44,11 @@ class ImportTest : public RegisterTest {
   }
 
   void PrepareRange(QWidget& window, const Rows& rows, const QStringList& pairs) {
-    ChooseWorkbook(window, rows);
+    WriteWorkbook(path, rows);
+    PrepareRange(window, pairs);
+  }
+  void PrepareRange(QWidget& window, const QStringList& pairs) {
+    ChooseWorkbook(window);
     Click(window, "按钮_读入表列");
     Click(window, "按钮_读入接收字段");
     Pair(window, pairs);
@@ -44,10 +56,15 @@ class ImportTest : public RegisterTest {
 
   auto PrepareMemberImport(const QString& renumber, const Rows& rows, const QStringList& pairs,
                            int header_row = 1) {
+    WriteWorkbook(path, rows);
+    return PrepareMemberImport(renumber, pairs, header_row);
+  }
+  std::unique_ptr<ExcelMemberImportWindow> PrepareMemberImport(const QString& renumber,
+                                                               const QStringList& pairs, int header_row = 1) {
     auto window = Show<ExcelMemberImportWindow>();
     EXPECT_FALSE(IsEnabled(*window, "按钮_选择"));
     Choose(*window, "组合框_是否重新编号", renumber);
-    ChooseWorkbook(*window, rows);
+    ChooseWorkbook(*window);
     Type(*window, "编辑框_列名行号", QString::number(header_row));
     Click(*window, "按钮_读入源字段");
     Click(*window, "按钮_读入接收字段");
@@ -62,6 +79,73 @@ class ImportTest : public RegisterTest {
 
   QStringList Added(const QStringList& columns) { return Stored(db::kMembers, columns).mid(kMembersBefore); }
   static QStringList Log(const QWidget& window) { return TextOf(window, "编辑框_状态输出").split(u'\n'); }
+
+  // A workbook of tests/platform/workbooks in place of the one at `path`.
+  void UseSample(const QString& name) {
+    ReplaceFile(path, ReadFile(QUORVANE_TESTS_DIR "/platform/workbooks/" + name));
+  }
+
+  // "第 3 行：没有姓名" for each row of the log that failed.
+  static QStringList RefusalsInLog(const QWidget& window) {
+    static const QRegularExpression kRefusal("失败（(第 \\d+ 行：.*)）$");
+    QStringList refusals;
+    for (const QString& line : Log(window)) {
+      if (const QRegularExpressionMatch match = kRefusal.match(line); match.hasMatch())
+        refusals << match.captured(1);
+    }
+    return refusals;
+  }
+
+  // Brings the workbook at `path` in as new members with new numbers through each of the three windows in
+  // turn. The first column holds the row numbers and is not imported. Each window must refuse the same rows
+  // for the same causes, in sheet order or in the order of that column, and count them. Gives the members
+  // that each window added, as `columns` of them read, in the order of their texts.
+  QList<QStringList> ImportThroughEachWindow(const QStringList& pairs, const QStringList& refusals,
+                                             const QStringList& columns, int header_row = 1) {
+    QList<QStringList> added;
+    const auto added_since = [&](qsizetype before) {
+      QStringList rows = Added(columns).mid(before);
+      rows.sort();
+      added << rows;
+    };
+    qsizetype before = Added(columns).size();
+    {
+      const auto window = PrepareMemberImport("是", pairs, header_row);
+      if (!refusals.isEmpty()) {
+        ui.ExpectMessage(QString("导入结束，以下 %1 行未能导入：\n").arg(refusals.size()) +
+                         refusals.join(u'\n'));
+      }
+      Click(*window, "按钮_执行导入");
+      added_since(before);
+    }
+    for (const QString name : {"ExcelNewDataImportWindow", "ExcelUpdateImportWindow"}) {
+      before = Added(columns).size();
+      std::unique_ptr<RangeImportWindow> window;
+      if (name == u"ExcelNewDataImportWindow") {
+        window = Show<ExcelNewDataImportWindow>(MemberImportTarget());
+      } else {
+        window = Show<ExcelUpdateImportWindow>(MemberImportTarget());
+      }
+      Type(*window, "编辑框_工作表名称", Workbook(path).SheetNames().first());
+      Type(*window, "编辑框_起始行", QString::number(header_row));
+      Type(*window, "编辑框_终止行", "99");
+      Type(*window, "编辑框_终止列", "Z");
+      ChooseWorkbook(*window);
+      Click(*window, "按钮_读入表列");
+      const QString numbers = ItemsOf(*window, "列表框_可导出字段").value(0);
+      if (name == u"ExcelUpdateImportWindow") Choose(*window, "组合框_条件供值列", numbers);
+      Click(*window, "按钮_读入接收字段");
+      Pair(*window, QStringList{numbers + ">会员编号"} + pairs);
+      Click(*window, "按钮_执行导入");
+      Snapshot(*window);
+      EXPECT_THAT(RefusalsInLog(*window), testing::UnorderedElementsAreArray(refusals)) << name;
+      added_since(before);
+      EXPECT_EQ(TextOf(*window, "标签_导入结果"),
+                QString("成功 %1 行，失败 %2 行").arg(added.last().size()).arg(refusals.size()))
+          << name;
+    }
+    return added;
+  }
 
   const QString path = home.filePath("会员名单.xlsx");
 };
@@ -214,13 +298,13 @@ TEST_P(ImportTest, AnotherKeyNeverRenumbersNorMatchesBlanksAndSeesEarlierRows) {
   connection.Execute(Update(db::kMembers, {{"服务卡号1", ""}}, HasKey(db::kMembers, "HY3")));
   const auto window = Show<ExcelUpdateImportWindow>(MemberImportTarget());
   PrepareRange(*window,
-               {{"序号", "卡号", "号码", "备注"},
-                {1, "007", "X1", "两人"},
-                {2, 8, "X2", "先"},
-                {3, 8, "X3", "后"},
-                {4, "abc", "X4", "查不到"},
-                {5, "", "X5", "无卡"}},
-               {"号码>会员编号", "备注", "卡号>服务卡号1"});
+               {{"序号", "卡号", "号码", "备注", "姓名"},
+                {1, "007", "X1", "两人", "王芳"},
+                {2, 8, "X2", "先", "甲"},
+                {3, 8, "X3", "后", "甲"},
+                {4, "abc", "X4", "查不到", "乙"},
+                {5, "", "X5", "无卡", "丙"}},
+               {"号码>会员编号", "备注", "卡号>服务卡号1", "姓名"});
   Choose(*window, "组合框_条件供值列", "卡号");
   Choose(*window, "组合框_接收条件列", "服务卡号1");
   Choose(*window, "组合框_字段类型", "整数型");
@@ -260,6 +344,149 @@ TEST_P(ImportTest, TheFileDialogShowsOurOwnExportsAndOlderWorkbooksAtOnce) {
   EXPECT_TRUE(ui.FirstFilterShows(QFileInfo(exported).fileName())) << exported;
   EXPECT_TRUE(ui.FirstFilterShows("2015年会员名单.xls"));
   EXPECT_EQ(TextOf(*window, "编辑框_EXCEL文档"), exported);
+}
+
+TEST_P(ImportTest, ARowWithoutANameAddsNoMemberInAnyImport) {
+  WriteWorkbook(path, {{"序号", "姓名", "性别", "备注"},
+                       {1, "林晓", "女"},
+                       {2, " ", "男", "名字只有空格"},
+                       {3},
+                       {"合计：1人", "", "", "制表人：张三"},
+                       {"注：性别按身份证填写。"}});
+  const QStringList nameless = {"第 3 行：没有姓名", "第 4 行：没有姓名", "第 5 行：没有姓名",
+                                "第 6 行：没有姓名"};
+  for (const QStringList& added :
+       ImportThroughEachWindow({"姓名", "性别", "备注"}, nameless, {"姓名", "性别"}))
+    EXPECT_THAT(added, ElementsAre("林晓|女"));
+}
+
+TEST_P(ImportTest, AnUpdateCannotEmptyANameNorInsertAMemberWithout) {
+  const auto window = Show<ExcelUpdateImportWindow>(MemberImportTarget());
+  PrepareRange(
+      *window,
+      {{"会员编号", "姓名", "备注"}, {"HY1", "", "清空姓名"}, {"HY2", "陈强", "改名"}, {"HY9", " ", "新来"}},
+      {"会员编号", "姓名", "备注"});
+  Click(*window, "按钮_执行导入");
+  EXPECT_THAT(RefusalsInLog(*window), ElementsAre("第 2 行：没有姓名", "第 2 行：没有姓名",
+                                                  "第 2 行：没有姓名", "第 4 行：没有姓名"));
+  EXPECT_EQ(TextOf(*window, "标签_导入结果"), "成功 1 行，失败 2 行");
+  EXPECT_EQ(StoredOf("HY1", {"姓名", "备注"}), "王芳|");
+  EXPECT_EQ(StoredOf("HY2", {"姓名", "备注"}), "陈强|改名");
+  // Without a name among the pairs, an update leaves the name as it is, and nothing can be inserted.
+  const auto again = Show<ExcelUpdateImportWindow>(MemberImportTarget());
+  PrepareRange(*again, {{"会员编号", "备注"}, {"HY1", "只改备注"}, {"HY9", "新来"}}, {"会员编号", "备注"});
+  Click(*again, "按钮_执行导入");
+  EXPECT_THAT(RefusalsInLog(*again), ElementsAre("第 3 行：没有姓名"));
+  EXPECT_EQ(StoredOf("HY1", {"姓名", "备注"}), "王芳|只改备注");
+  EXPECT_THAT(Added({"姓名"}), ElementsAre());
+}
+
+TEST_P(ImportTest, ANumberThatHasLostDigitsIsRefusedWithHowToMendIt) {
+  // Saved by an office suite from long_numbers.fods. It keeps 15 digits of a number, as every spreadsheet
+  // does.
+  UseSample("long_numbers.xlsx");
+  const QString lost =
+      "身份证号的值“%1”是数字，EXCEL的数字只有15位有效，后面几位已经丢失，请将该列设为文本格式后重新录入";
+  for (const QStringList& added : ImportThroughEachWindow(
+           {"姓名", "身份证号"},
+           {"第 2 行：" + lost.arg("110101198507152000"), "第 5 行：" + lost.arg("1234567890123460")},
+           {"姓名", "身份证号"})) {
+    EXPECT_THAT(added, ElementsAre("丙|110101850715201", "乙|11010119850715201X"));
+  }
+  // Neither an update nor a lookup by such a number goes through.
+  const auto window = Show<ExcelUpdateImportWindow>(MemberImportTarget());
+  Type(*window, "编辑框_工作表名称", "更新");
+  PrepareRange(*window, {"身份证号", "备注"});
+  Click(*window, "按钮_执行导入");
+  const QString refused = "第 2 行：" + lost.arg("110101198507152000");
+  EXPECT_THAT(RefusalsInLog(*window), ElementsAre(refused, refused));
+  Choose(*window, "组合框_条件供值列", "身份证号");
+  Choose(*window, "组合框_接收条件列", "身份证号");
+  Click(*window, "按钮_执行导入");
+  EXPECT_THAT(RefusalsInLog(*window), ElementsAre(refused, refused, refused));
+  EXPECT_TRUE(Log(*window).contains("查找失败（" + refused + "）"));
+  EXPECT_EQ(StoredOf("HY1", {"身份证号", "备注"}), "330602198005190028|找到");
+  EXPECT_EQ(StoredOf("HY2", {"身份证号", "备注"}), "|");
+  EXPECT_EQ(Added({"姓名"}).size(), 6);
+}
+
+TEST_P(ImportTest, AKeyIsMatchedAndStoredWithoutTheBlanksAroundIt) {
+  AddMember("HY2026120004", "赵磊");
+  const auto window = Show<ExcelUpdateImportWindow>(MemberImportTarget());
+  PrepareRange(*window,
+               {{"会员编号", "姓名", "备注"},
+                {" HY2026120004 ", "赵磊", "两头空格"},
+                {"HY1\u3000", "王芳", "全角空格"},
+                {"\tHY2", "陈国强", "制表符"},
+                {"HY2026120099\u3000", "新人", "新编号"}},
+               {"会员编号", "姓名", "备注"});
+  Choose(*window, "组合框_是否自动编号", "否");
+  Click(*window, "按钮_执行导入");
+  EXPECT_EQ(TextOf(*window, "标签_导入结果"), "成功 4 行，失败 0 行");
+  EXPECT_THAT(Stored(db::kMembers, {"会员编号", "备注"}).mid(kMembersBefore),
+              ElementsAre("HY2026120004|两头空格", "HY2026120099|新编号"));
+  EXPECT_EQ(StoredOf("HY1", {"备注"}), "全角空格");
+  EXPECT_EQ(StoredOf("HY2", {"备注"}), "制表符");
+  // A number that a member keeps is one that is free, blanks or not.
+  const auto members = PrepareMemberImport(
+      "否", {{"会员编号", "姓名"}, {" HY1 ", "又一个王芳"}, {"HY7\u3000", "新人"}}, {"会员编号", "姓名"});
+  ExpectRefusal(*members, "导入结束，以下 1 行未能导入：\n第 2 行：会员编号已存在");
+  EXPECT_THAT(Stored(db::kMembers, {"会员编号", "姓名"}).mid(kMembersBefore + 2), ElementsAre("HY7|新人"));
+}
+
+TEST_P(ImportTest, AYearAndMonthIsTheFirstDayOfThatMonth) {
+  const QString not_a_date = "出生日期的值“%1”不是有效的日期";
+  WriteWorkbook(path, {{"序号", "姓名", "出生年月"},
+                       {1, "甲", "1980.03"},
+                       {2, "乙", "1980-03"},
+                       {3, "丙", "1980/3"},
+                       {4, "丁", "1980年3月"},
+                       {5, "戊", Number("1980.03")},
+                       {6, "己", "1980.3.5"},
+                       {7, "庚", "198003"},
+                       {8, "辛", 198003},
+                       {9, "壬", Number("1980.10")},
+                       {10, "癸", "1980.13"}});
+  for (const QStringList& added : ImportThroughEachWindow(
+           {"姓名", "出生年月>出生日期"},
+           {"第 8 行：" + not_a_date.arg("198003"), "第 9 行：" + not_a_date.arg("198003"),
+            "第 10 行：出生日期的值“1980.1”是数字，分不清是1月还是10月，请将该列设为文本格式后重新录入",
+            "第 11 行：" + not_a_date.arg("1980.13")},
+           {"姓名", "出生日期"})) {
+    EXPECT_THAT(added, ElementsAre("丁|1980-03-01", "丙|1980-03-01", "乙|1980-03-01", "己|1980-03-05",
+                                   "戊|1980-03-01", "甲|1980-03-01"));
+  }
+  const auto window = Show<ExcelUpdateImportWindow>(MemberImportTarget());
+  PrepareRange(*window, {{"会员编号", "出生年月"}, {"HY2", "1979年12月"}}, {"出生年月>出生日期"});
+  Click(*window, "按钮_执行导入");
+  EXPECT_EQ(StoredOf("HY2", {"出生日期"}), "1979-12-01");
+}
+
+TEST_P(ImportTest, AnOfficesOwnRosterBringsInItsMembersAndNothingElse) {
+  // Saved by an office suite from office_roster.fods: a merged title, headings on two rows, a numbered blank
+  // row, a footer and notes.
+  const QString lost =
+      "第 9 行：身份证号的值“330102197512010000”是数字，EXCEL的数字只有15位有效，后面几位已经丢失，"
+      "请将该列设为文本格式后重新录入";
+  const QStringList refusals = {"第 3 行：没有姓名", lost, "第 10 行：没有姓名", "第 11 行：没有姓名",
+                                "第 12 行：没有姓名"};
+  for (const char* name : {"office_roster.xls", "office_roster.xlsx"}) {
+    UseSample(name);
+    for (const QStringList& added : ImportThroughEachWindow(
+             {"姓名", "性别", "出生年月>出生日期", "身份证号", "联系方式>移动电话", "备注"}, refusals,
+             {"姓名", "出生日期", "身份证号", "移动电话", "备注"}, 2)) {
+      EXPECT_THAT(added, ElementsAre("孙悦|1988-05-01|330102198805010027|13800138005|",
+                                     "林晓|1985-07-01|330102198507150022|13800138001|",
+                                     "王建国|1978-11-01|330102197811020031|13800138002|工会小组长",
+                                     "赵磊|1982-10-01|330102198210170016|13800138004|",
+                                     "陈静|1990-03-01|33010219900308004X|13800138003|"))
+          << name;
+    }
+  }
+  const auto list = Show<MemberManagementWindow>();
+  Choose(*list, "组合框_在册状态", "全部");
+  Snapshot(*list);
+  EXPECT_EQ(Names(*list).count("林晓"), 6);
 }
 
 }  // namespace

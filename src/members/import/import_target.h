@@ -16,8 +16,10 @@ struct ImportTarget {
 
   const Table& table;
   QStringList excluded_fields;
+  // A row without them is no record at all, such as a sheet's footer.
+  QStringList required_fields;
 };
 
-inline ImportTarget MemberImportTarget() { return {db::kMembers, {"会员ID"}}; }
+inline ImportTarget MemberImportTarget() { return {db::kMembers, {"会员ID"}, {"姓名"}}; }
 
 }  // namespace quorvane::members

@@ -1,6 +1,7 @@
 #include "members/import/member_import.h"
 
 #include "db/members.h"
+#include "members/import/import_target.h"
 
 namespace quorvane::members {
 
@@ -14,8 +15,10 @@ db::NumberSeries ImportedMemberNumbers(QDate today) {
 
 ImportPlan MemberImportPlan(const QList<Heading>& headings, const QStringList& sources,
                             const QStringList& targets, const std::optional<db::NumberSeries>& new_numbers) {
-  ImportPlan plan{
-      .table = db::kMembers, .new_numbers = new_numbers, .fixed = {{"在册状态", db::kRegistered}}};
+  ImportPlan plan{.table = db::kMembers,
+                  .new_numbers = new_numbers,
+                  .fixed = {{"在册状态", db::kRegistered}},
+                  .required = MemberImportTarget().required_fields};
   for (qsizetype index = 0; index < sources.size(); ++index) {
     const int column = ColumnOf(headings, sources[index]);
     if (column == 0) continue;

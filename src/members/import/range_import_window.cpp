@@ -116,7 +116,10 @@ int RangeImportWindow::RequireColumn(const QList<Heading>& headings, const QStri
 }
 
 ImportPlan RangeImportWindow::Plan(const QList<Heading>& headings) const {
-  ImportPlan plan{.table = target_.table, .removes_spaces = true, .lookup = Lookup(headings)};
+  ImportPlan plan{.table = target_.table,
+                  .removes_spaces = true,
+                  .lookup = Lookup(headings),
+                  .required = target_.required_fields};
   const QStringList fields = targets_.Chosen();
   for (const QString& source : sources_.Chosen()) {
     plan.pairs << ImportPlan::Pair{RequireColumn(headings, source), fields[plan.pairs.size()]};

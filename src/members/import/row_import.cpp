@@ -1,5 +1,6 @@
 #include "members/import/row_import.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace quorvane::members {
@@ -10,20 +11,69 @@ using Step = RowOutcome::Step;
 // Enough to make a commit cheap, and few enough that other workstations do not wait long for the table.
 constexpr size_t kRowsPerTransaction = 1000;
 
+// A workbook keeps 15 digits of a number. One with 16 or more, such as an identity card number typed
+// without the text format, arrives with its last digits turned into noughts.
+bool HasLostDigits(const Cell& cell, FieldType type) {
+  constexpr double kSixteenDigits = 1e15;
+  const std::optional<double> number = cell.PlainNumber();
+  return type == FieldType::kText && number && std::abs(*number) >= kSixteenDigits;
+}
+
+// A number keeps no nought at its end, so 1980.1 may have been typed as 1980.10.
+bool IsJanuaryOrOctober(const Cell& cell, FieldType type) {
+  static const QRegularExpression kYearPointOne(R"(^\d{4}\.1$)");
+  return IsTemporal(type) && cell.PlainNumber() && kYearPointOne.match(cell.Text()).hasMatch();
+}
+
+// Sheets write a month of birth or of joining as 1980.03, 1980-03, 1980/3 or 1980年3月.
+std::optional<Value> FirstOfMonth(const Cell& cell, FieldType type) {
+  static const QRegularExpression kYearMonth(R"(^(\d{4}) *(?|[-/.] *(\d{1,2})|年 *(\d{1,2}) *月?)$)");
+  const QRegularExpressionMatch match =
+      kYearMonth.match(cell.Text().normalized(QString::NormalizationForm_KC).trimmed());
+  if (!match.hasMatch() || IsJanuaryOrOctober(cell, type)) return std::nullopt;
+  return ParseValue(match.captured(1) + u'-' + match.captured(2) + "-1", type);
+}
+
+// The same in a lookup, an update and an insert.
+std::optional<Value> ValueOf(const Cell& cell, FieldType type) {
+  if (HasLostDigits(cell, type)) return std::nullopt;
+  std::optional<Value> value = cell.ValueAs(type);
+  if (!value && IsTemporal(type)) value = FirstOfMonth(cell, type);
+  return value;
+}
+
+// Blanks around a key cannot be seen in a cell, so they must not make it another key.
+Cell Trimmed(const Cell& cell) {
+  if (cell.PlainNumber()) return cell;
+  const QString text = cell.Text();
+  const QString trimmed = text.trimmed();
+  return trimmed.size() == text.size() ? cell : Cell(trimmed);
+}
+
 QString CannotTake(const QString& field, FieldType type, const Cell& cell) {
+  const QString value = QString("%1的值“%2”").arg(field, cell.Text());
+  if (HasLostDigits(cell, type)) {
+    return value + "是数字，EXCEL的数字只有15位有效，后面几位已经丢失，请将该列设为文本格式后重新录入";
+  }
+  if (IsJanuaryOrOctober(cell, type))
+    return value + "是数字，分不清是1月还是10月，请将该列设为文本格式后重新录入";
   const char* wanted = IsTemporal(type)              ? "日期"
                        : type == FieldType::kInteger ? "整数"
                        : IsNumeric(type)             ? "数字"
                                                      : "内容";
-  return QString("%1的值“%2”不是有效的%3").arg(field, cell.Text(), wanted);
+  return value + "不是有效的" + wanted;
 }
 
 class Importer {
  public:
   Importer(Connection& connection, const Sheet& sheet, const ImportPlan& plan, const OutcomeHandler& tell)
       : connection_(connection), sheet_(sheet), plan_(plan), tell_(tell), key_(plan.table.Key().name) {
-    for (const QString& name : plan.InsertedFields()) fields_ << Field{name, plan.table.Get(name).type};
-    key_index_ = plan.InsertedFields().indexOf(key_);
+    const QStringList inserted = plan.InsertedFields();
+    for (const QString& name : inserted) fields_ << Field{name, plan.table.Get(name).type};
+    key_index_ = inserted.indexOf(key_);
+    // A row without a name says more by that than by a missing number.
+    for (const QString& field : plan.required) needed_ << std::pair(field, inserted.indexOf(field));
+    if (!plan.new_numbers) needed_ << std::pair(key_, key_index_);
   }
 
   void Run(std::span<const int> rows) {
@@ -48,8 +98,8 @@ class Importer {
     for (size_t count = 0; count < rows.size(); ++count) {
       const QString sought = SoughtValue(rows[count]).value_or(Value()).Text();
       if (!sought.isEmpty() && touched.contains(sought)) return count;
-      const Cell& written = sheet_.At(rows[count], writer->column);
-      touched << sought << written.ValueAs(type).value_or(Value()).Text()
+      const Cell written = CellOf(rows[count], writer->column, writer->field);
+      touched << sought << ValueOf(written, type).value_or(Value()).Text()
               << InsertedValue(written, type).value_or(Value()).Text();
     }
     return rows.size();
@@ -96,13 +146,21 @@ class Importer {
     return std::nullopt;
   }
 
+  bool IsKey(const QString& field) const {
+    return field == key_ || (plan_.lookup && field == plan_.lookup->field);
+  }
+  Cell CellOf(int row, int column, const QString& field) const {
+    const Cell& cell = sheet_.At(row, column);
+    return IsKey(field) ? Trimmed(cell) : cell;
+  }
+
   // NULL for an empty cell, and nothing for one that cannot be looked for.
   std::optional<Value> SoughtValue(int row) const {
-    const Cell& cell = sheet_.At(row, plan_.lookup->column);
+    const Cell cell = CellOf(row, plan_.lookup->column, plan_.lookup->field);
     if (cell.IsEmpty()) return Value();
     const FieldType type = plan_.table.Get(plan_.lookup->field).type;
-    if (!plan_.lookup->as_whole_number) return cell.ValueAs(type);
-    const std::optional<Value> whole = cell.ValueAs(FieldType::kInteger);
+    if (!plan_.lookup->as_whole_number || HasLostDigits(cell, type)) return ValueOf(cell, type);
+    const std::optional<Value> whole = ValueOf(cell, FieldType::kInteger);
     return whole ? ParseValue(whole->Text(), type) : std::nullopt;
   }
 
@@ -129,8 +187,10 @@ class Importer {
     const auto& [column, field, as_whole_number] = *plan_.lookup;
     const std::optional<Value> sought = SoughtValue(outcome.sheet_row);
     if (!sought) {
-      outcome.cause = CannotTake(field, as_whole_number ? FieldType::kInteger : plan_.table.Get(field).type,
-                                 sheet_.At(outcome.sheet_row, column));
+      const Cell cell = CellOf(outcome.sheet_row, column, field);
+      const FieldType type = plan_.table.Get(field).type;
+      outcome.cause =
+          CannotTake(field, as_whole_number && !HasLostDigits(cell, type) ? FieldType::kInteger : type, cell);
       return false;
     }
     if (sought->IsNull() || !matches.contains(sought->Text())) return true;
@@ -142,14 +202,18 @@ class Importer {
     outcome.step = Step::kUpdate;
     Assignments changes;
     for (const auto& [column, field] : plan_.pairs) {
-      const Cell& cell = sheet_.At(outcome.sheet_row, column);
+      const Cell cell = CellOf(outcome.sheet_row, column, field);
       const FieldType type = plan_.table.Get(field).type;
       if (field == key_) {
         if (keys != QStringList{cell.Text()}) outcome.kept_fields << field;
       } else if (type == FieldType::kBytes) {
         // No cell holds a picture, so it could only wipe one out.
         outcome.kept_fields << field;
-      } else if (const std::optional<Value> value = cell.ValueAs(type)) {
+      } else if (const std::optional<Value> value = ValueOf(cell, type)) {
+        if (plan_.required.contains(field) && value->Text().trimmed().isEmpty()) {
+          outcome.cause = "没有" + field;
+          return;
+        }
         changes << Assignment{field, *value};
       } else {
         outcome.cause = CannotTake(field, type, cell);
@@ -166,7 +230,7 @@ class Importer {
     if (plan_.removes_spaces && !IsTemporal(type)) {
       if (QString text = cell.Text(); text.contains(u' ')) return ParseValue(text.remove(u' '), type);
     }
-    return cell.ValueAs(type);
+    return ValueOf(cell, type);
   }
 
   void FormNewRow(RowOutcome& outcome) const {
@@ -175,15 +239,18 @@ class Importer {
     qsizetype index = 0;
     for (; index < plan_.pairs.size(); ++index) {
       if (index == key_index_ && plan_.new_numbers) continue;
-      const Cell& cell = sheet_.At(outcome.sheet_row, plan_.pairs[index].column);
       const auto& [field, type] = fields_[index];
+      const Cell cell = CellOf(outcome.sheet_row, plan_.pairs[index].column, field);
       std::optional<Value> value = InsertedValue(cell, type);
       if (!value && outcome.cause.isEmpty()) outcome.cause = CannotTake(field, type, cell);
       outcome.values[index] = value ? std::move(*value) : cell.Text();
     }
     for (const Assignment& fixed : plan_.fixed) outcome.values[index++] = fixed.value;
-    if (!plan_.new_numbers && outcome.values.value(key_index_).Text().trimmed().isEmpty()) {
-      outcome.cause = "没有" + key_;
+    for (const auto& [field, at] : needed_) {
+      if (outcome.values.value(at).Text().trimmed().isEmpty()) {
+        outcome.cause = "没有" + field;
+        return;
+      }
     }
   }
 
@@ -203,6 +270,8 @@ class Importer {
   const QString key_;
   QList<Field> fields_;
   qsizetype key_index_;
+  // What an inserted row must hold, and where among its values; -1 for a field that it does not set.
+  QList<std::pair<QString, qsizetype>> needed_;
   QSet<QString> given_numbers_;
 };
 

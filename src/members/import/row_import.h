@@ -31,6 +31,8 @@ struct ImportPlan {
   bool removes_spaces = false;
   Assignments fixed;
   std::optional<Lookup> lookup;
+  // No row is inserted without them, and no update empties them.
+  QStringList required;
 };
 
 struct RowOutcome {
