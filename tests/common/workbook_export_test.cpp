@@ -15,6 +15,10 @@ class WorkbookExportTest : public WorkstationTest {
   }
 
   QStringList Files() { return QDir(station.Folder.Path("tmp")).entryList(QDir::Files); }
+  static void SetModified(const QString& path, const QDateTime& time) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly) && file.setFileTime(time, QFileDevice::FileModificationTime));
+  }
 
   Window window{station, nullptr, "Window"};
   Result dues{
@@ -86,6 +90,33 @@ TEST_P(WorkbookExportTest, AFileThatDoesNotOpenIsNamedAndKeptForAWeek) {
     EXPECT_EQ(QFile::exists(path), days == 6);
   }
   EXPECT_TRUE(Files().contains("其他.xlsx"));
+}
+
+TEST_P(WorkbookExportTest, NoExportThatMayHoldTheOfficersWorkIsRemoved) {
+  constexpr QFileDevice::Permissions kAnyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+  // As the exports of earlier versions lie in the folder: writable, and perhaps saved over.
+  const QString earlier = station.Folder.Path("tmp/导出-20260301-080000-Ab12Cd.xlsx");
+  ReplaceFile(earlier, "工作");
+  SetModified(earlier, {{2026, 3, 1}, {8, 0}});
+  QStringList exports;
+  for (int each = 0; each < 3; ++each) {
+    ui.ExpectOpenedFile([&](const QString& path) {
+      EXPECT_FALSE(QFile::permissions(path) & kAnyWrite);
+      exports << path;
+    });
+    ExportRecordsetToExcel(window, dues);
+  }
+  ASSERT_EQ(exports.size(), 3);
+  // Saved by one who may write where the permission does not let him, and saved after allowing it.
+  SetModified(exports[1], clock.now.addSecs(600));
+  QFile::setPermissions(exports[2], QFile::ReadOwner | QFile::WriteOwner);
+
+  clock.now = clock.now.addDays(30);
+  ui.ExpectOpenedFile();
+  ExportRecordsetToExcel(window, dues);
+  EXPECT_FALSE(QFile::exists(exports[0]));
+  for (const QString& kept : {earlier, exports[1], exports[2]}) EXPECT_TRUE(QFile::exists(kept)) << kept;
+  EXPECT_EQ(ReadFile(earlier), "工作");
 }
 
 }  // namespace
