@@ -1,6 +1,7 @@
 #include "common/workbook_export.h"
 
 #include "platform/files.h"
+#include "support/desktop_programs.h"
 #include "support/workbooks.h"
 #include "support/workstation_test.h"
 
@@ -117,6 +118,21 @@ TEST_P(WorkbookExportTest, NoExportThatMayHoldTheOfficersWorkIsRemoved) {
   EXPECT_FALSE(QFile::exists(exports[0]));
   for (const QString& kept : {earlier, exports[1], exports[2]}) EXPECT_TRUE(QFile::exists(kept)) << kept;
   EXPECT_EQ(ReadFile(earlier), "工作");
+}
+
+TEST_P(WorkbookExportTest, WithoutASpreadsheetProgramTheOfficerIsToldWhereTheFileLies) {
+  DesktopPrograms programs;
+  programs.Add("阅读器", "application/pdf");
+  ui.ExpectFileOpenedByTheDesktop();
+  ui.ExpectMessage("Excel 程序创建失败！可能没有安装Excel");
+  ExportRecordsetToExcel(window, dues);
+  EXPECT_EQ(QFileInfo(ui.LastDetail()).absolutePath(), station.Folder.Path("tmp"));
+  EXPECT_EQ(WorkbookRows(ui.LastDetail()).value(0), "编号|金额|已缴|日期");
+
+  programs.Add("表格", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+  ui.ExpectFileOpenedByTheDesktop();
+  ExportRecordsetToExcel(window, dues);
+  EXPECT_EQ(WorkbookRows(programs.Opened()).value(1), "007|1234.5||2026-03-05");
 }
 
 }  // namespace
