@@ -6,8 +6,10 @@ namespace {
 
 using testing::AllOf;
 using testing::ContainsRegex;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::Not;
 
 class MemberOutputTest : public RegisterTest {
@@ -101,6 +103,35 @@ TEST_P(MemberOutputTest, CardsAndRosterCoverExactlyTheListedMembers) {
   Trigger(*window, "打印会员证牌");
   ui.ExpectWindow("CustomRosterWindow", [&](QDialog& roster) {
     ExpectPrinted(only_his_own);
+    Click(roster, "按钮_生成花名册");
+  });
+  Trigger(*window, "打印会员名册");
+}
+
+// Each page's text without white space.
+QStringList PageTexts(const PrintOut& print) {
+  QStringList pages;
+  for (const QString& page : print.pages) pages << QString(page).remove(QRegularExpression(R"(\s)"));
+  return pages;
+}
+
+TEST_P(MemberOutputTest, ARosterRowSplitAcrossPagesKeepsItsNumberAndName) {
+  connection.Execute(
+      Update(db::kMembers, {{"备注", QString(8000, u'谈') + "完"}}, HasKey(db::kMembers, "HY1")));
+  const auto window = Show<MemberManagementWindow>();
+  ui.ExpectWindow("CustomRosterWindow", [&](QDialog& roster) {
+    Click(roster, "按钮_清空");
+    Pick(roster, {"会员编号", "姓名", "备注"});
+    ui.ExpectPreview([](const PrintOut& print) {
+      const QStringList pages = PageTexts(print);
+      ASSERT_GE(pages.size(), 3);
+      EXPECT_THAT(pages, Each(HasText("序号会员编号姓名备注")));
+      QList<QStringList> cells(pages.size());
+      for (const PrintOut::Placed& text : print.placed_texts) cells[text.page] << text.text.trimmed();
+      EXPECT_THAT(cells, Each(IsSupersetOf({"1", "HY1", "王芳"})));
+      EXPECT_THAT(pages.back(), AllOf(HasText("完"), HasText("2HY2陈国强")));
+      EXPECT_EQ(pages.join(QString()).count(u'谈'), 8000);
+    });
     Click(roster, "按钮_生成花名册");
   });
   Trigger(*window, "打印会员名册");
