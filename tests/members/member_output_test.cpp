@@ -115,6 +115,37 @@ QStringList PageTexts(const PrintOut& print) {
   return pages;
 }
 
+TEST_P(MemberOutputTest, ALongSheetRepeatsItsTitleAndHeadsOnEveryPage) {
+  for (int stage = 1; stage <= 24; ++stage) {
+    Add(db::kResumes, {{"记录编号", QString("J%1").arg(stage)},
+                       {"会员编号", "HY1"},
+                       {"起始日期", QDate(1990 + stage, 9, 1)},
+                       {"截止日期", QDate(1991 + stage, 6, 30)},
+                       {"所在单位", "江州市第一人民医院心内科"},
+                       {"经历内容", "住院医师，负责病区日常诊疗"}});
+  }
+  for (int relative = 1; relative <= 30; ++relative) {
+    Add(db::kFamilyMembers, {{"记录编号", QString("F%1").arg(relative)},
+                             {"会员编号", "HY1"},
+                             {"称谓", "亲属"},
+                             {"姓名", QString("刘家%1").arg(relative)}});
+  }
+  const auto window = Show<MemberManagementWindow>();
+  ClickRow(*window, 0);
+  ui.ExpectPreview([](const PrintOut& print) {
+    const QStringList pages = PageTexts(print);
+    ASSERT_GE(pages.size(), 3);
+    EXPECT_THAT(pages, Each(AllOf(HasText("工会会员登记表单位：江州市第一人民医院工会会员编号：HY1"))));
+    for (const QString& page : pages) {
+      if (page.contains("刘家")) {
+        EXPECT_THAT(page, HasText("称谓姓名出生时间民族政治面貌文化程度工作单位及职务亲属"));
+      }
+    }
+    EXPECT_THAT(pages.join(QString()), AllOf(HasText("刘家1"), HasText("刘家30"), HasText("2014年9月1日")));
+  });
+  Click(*window, "超级按钮_人个信息表");
+}
+
 TEST_P(MemberOutputTest, ARosterRowSplitAcrossPagesKeepsItsNumberAndName) {
   connection.Execute(
       Update(db::kMembers, {{"备注", QString(8000, u'谈') + "完"}}, HasKey(db::kMembers, "HY1")));
