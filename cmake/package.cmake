@@ -18,8 +18,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Plug-ins, fonts and icons are loaded at run time, where the search for linked libraries does not see them.
+# Outside a desktop of its own, xdg-utils tells a file's type by `file`.
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
-  breeze-icon-theme fonts-noto-cjk fonts-wqy-microhei libqt6sql6-psql libqt6sql6-sqlite qt6-qpa-plugins
+  breeze-icon-theme file fonts-noto-cjk fonts-wqy-microhei libqt6sql6-psql libqt6sql6-sqlite qt6-qpa-plugins
   qt6-translations-l10n xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-calc")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fcitx5-frontend-qt6, postgresql, sqlcipher")

@@ -35,6 +35,10 @@ const WidthRule kWidthRules[] = {
     {{"编号"}, true, 28, 20},
 };
 
+constexpr qsizetype kFirstColumnsRepeated = 3;
+
+bool IsKey(const QString& field) { return field == "会员编号" || field == "姓名"; }
+
 std::unique_ptr<ReportDocument> Paginate(Report report) {
   const WaitCursor wait;
   return std::make_unique<ReportDocument>(std::move(report));
@@ -57,7 +61,7 @@ void PrintReport(Window& window, Report report) {
 }
 
 QList<ReportColumn> ListColumns(const QList<Field>& fields) {
-  QList<ReportColumn> columns = {{.title = "序号", .width = 10, .record_number = true}};
+  QList<ReportColumn> columns = {{.title = "序号", .width = 10, .record_number = true, .repeated = true}};
   double budget = kBudget;
   qsizetype sharing = fields.size();
   for (const Field& field : fields) {
@@ -79,6 +83,13 @@ QList<ReportColumn> ListColumns(const QList<Field>& fields) {
       std::max(kNarrowestShare, budget / static_cast<double>(std::max<qsizetype>(sharing, 1)));
   for (ReportColumn& column : columns) {
     if (column.width == 0) column.width = share;
+  }
+  // A row too tall for one page goes on under its number and name, or else under its first columns.
+  const bool named =
+      std::ranges::any_of(columns, [](const ReportColumn& column) { return IsKey(column.field); });
+  for (qsizetype index = 1; index < columns.size(); ++index) {
+    ReportColumn& column = columns[index];
+    column.repeated = named ? IsKey(column.field) : index < kFirstColumnsRepeated && !column.wrap;
   }
   return columns;
 }

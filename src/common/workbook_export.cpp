@@ -14,26 +14,48 @@ namespace quorvane {
 namespace {
 
 constexpr char kFilePrefix[] = "导出-";
-// Long enough that a workbook still open, or saved where it lay, is not taken from under the user.
+constexpr char kStampFormat[] = "yyyyMMdd-HHmmss";
+// Long enough that a workbook still open is not taken from under the user.
 constexpr int kDaysKept = 7;
 constexpr int kRepaintMilliseconds = 100;
+constexpr QFileDevice::Permissions kAnyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+
+// A finished export has no write permission, so that the spreadsheet program asks for a new name when the
+// officer saves his work, and it was last changed when its name says. A file that differs in either may hold
+// his work, and stays. The permission is read from the file's mode: an administrator may write regardless.
+bool Untouched(const QFileInfo& file) {
+  const QDateTime written = QDateTime::fromString(file.completeBaseName().section(u'-', 1, 2), kStampFormat);
+  return written.isValid() && !(file.permissions() & kAnyWrite) &&
+         file.lastModified().toSecsSinceEpoch() == written.toSecsSinceEpoch();
+}
+
+// As a file's time and its name keep it.
+QDateTime WholeSeconds(const QDateTime& time) { return time.addMSecs(-time.time().msec()); }
 
 void RemoveOldExports(const Workstation& station) {
   const QDateTime limit = station.Time.Now().addDays(-kDaysKept);
   const QDir folder(station.Folder.Path("tmp"));
   for (const QFileInfo& file : folder.entryInfoList({QString(kFilePrefix) + "*.xlsx"}, QDir::Files)) {
-    if (file.lastModified() < limit) QFile::remove(file.filePath());
+    if (file.lastModified() < limit && Untouched(file)) QFile::remove(file.filePath());
   }
 }
 
 // Empty, and readable by its owner only.
-QString NewExportFile(const Workstation& station) {
-  const QString stamp = station.Time.Now().toString("yyyyMMdd-HHmmss");
+QString NewExportFile(const Workstation& station, const QDateTime& written) {
   QDir().mkpath(station.Folder.Path("tmp"));
-  QTemporaryFile file(station.Folder.Path("tmp/" + (kFilePrefix + stamp) + "-XXXXXX.xlsx"));
+  QTemporaryFile file(
+      station.Folder.Path("tmp/" + (kFilePrefix + written.toString(kStampFormat)) + "-XXXXXX.xlsx"));
   if (!file.open()) throw Failure(kExportFailed, station.Folder.Path("tmp") + "：" + file.errorString());
   file.setAutoRemove(false);
   return file.fileName();
+}
+
+void Seal(const QString& path, const QDateTime& written) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || !file.setFileTime(written, QFileDevice::FileModificationTime) ||
+      !file.setPermissions(QFile::ReadOwner)) {
+    throw Failure(kExportFailed, QString("无法写入文件 %1：%2").arg(path, file.errorString()));
+  }
 }
 
 // One export, from its progress window to the open workbook.
@@ -44,7 +66,8 @@ class Export {
       : window_(window),
         fields_(std::move(fields)),
         row_count_(row_count),
-        path_(NewExportFile(window.Station())),
+        written_(WholeSeconds(window.Station().Time.Now())),
+        path_(NewExportFile(window.Station(), written_)),
         writer_(path_, "Sheet1", amounts),
         progress_(window.Station(), &window) {
     RemoveOldExports(window.Station());
@@ -75,6 +98,7 @@ class Export {
   void FinishAndOpen() {
     progress_.ShowRowProgress(row_count_, row_count_);
     writer_.Finish();
+    Seal(path_, written_);
     const bool opened = window_.Station().Ui.OpenFile(path_);
     progress_.hide();
     busy_.reset();
@@ -85,6 +109,7 @@ class Export {
   Window& window_;
   const QList<Field> fields_;
   const int row_count_;
+  const QDateTime written_;
   const QString path_;
   const Value zero_{0};
   WorkbookWriter writer_;

@@ -25,7 +25,8 @@ class ExportProgressWindow : public Window {
 };
 
 // Each shows the progress window while it runs, and throws a Failure when it cannot read or write. Truth
-// values are left blank. The file lies in the program folder's tmp/ until an export a week later.
+// values are left blank. The file lies in the program folder's tmp/ without write permission, so that the
+// user saves his work under a name of his own; a week later an export removes it, unless it has been changed.
 
 // The field names in row 1 and the records below.
 void ExportRecordsetToExcel(Window& window, const Result& rows);

@@ -5,8 +5,11 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <optional>
 
 #include "platform/report/preview_window.h"
 
@@ -14,6 +17,34 @@ namespace quorvane {
 namespace {
 
 QString DocumentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+
+// A shell script that reads a few small files; it has long finished unless something hangs.
+constexpr int kAskingMilliseconds = 10000;
+// What xdg-mime says when the file is not there.
+constexpr int kNoSuchFile = 2;
+
+// The desktop entry of the program that the desktop's own file opener chooses for the file, or empty where it
+// has none; nothing where the desktop cannot be asked.
+std::optional<QString> AssociatedProgram(const QString& path) {
+  const QString tool = QStandardPaths::findExecutable("xdg-mime");
+  if (tool.isEmpty()) return std::nullopt;
+  const auto ask = [&](const QStringList& question) -> std::optional<QString> {
+    QProcess process;
+    process.start(tool, QStringList{"query"} + question);
+    if (!process.waitForFinished(kAskingMilliseconds) || process.exitStatus() != QProcess::NormalExit) {
+      process.kill();
+      process.waitForFinished();
+      return std::nullopt;
+    }
+    if (process.exitCode() == kNoSuchFile) return QString();
+    if (process.exitCode() != 0) return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+  };
+  const std::optional<QString> type = ask({"filetype", path});
+  if (!type || type->isEmpty()) return type;
+  // As the opener takes it: "text/plain; charset=utf-8" is text/plain.
+  return ask({"default", type->section(u';', 0, 0).trimmed()});
+}
 
 }  // namespace
 
@@ -74,6 +105,12 @@ void Desktop::Print(QWidget* parent, const PagedDocument& document) {
   PaintPages(document, printer, std::clamp(printer.fromPage(), 1, last) - 1, last - 1);
 }
 
-bool Desktop::OpenFile(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+bool Desktop::OpenFile(const QString& path) {
+  const QString opener = QStandardPaths::findExecutable("xdg-open");
+  const std::optional<QString> program = AssociatedProgram(path);
+  if (opener.isEmpty() || !program) return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  // The opener would start, and so succeed, even where it then finds no program for the file.
+  return !program->isEmpty() && QProcess::startDetached(opener, {path});
+}
 
 }  // namespace quorvane

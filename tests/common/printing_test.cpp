@@ -14,6 +14,22 @@ TEST(ListColumnsTest, NamesDecideTheWidthsAndTheRestIsShared) {
   EXPECT_THAT(widths, testing::ElementsAre(10, 28, 15, 9, 24, 50, 180));
 }
 
+TEST(ListColumnsTest, ARowGoesOnUnderItsNumberAndNameOrElseItsFirstColumns) {
+  const std::pair<QList<Field>, QStringList> cases[] = {
+      {{{"会员编号"}, {"姓名"}, {"性别"}, {"备注"}}, {"序号", "会员编号", "姓名"}},
+      {{{"所属工会"}, {"性别"}, {"姓名"}}, {"序号", "姓名"}},
+      {{{"慰问日期"}, {"金额"}, {"慰问地点"}}, {"序号", "慰问日期", "金额"}},
+      {{{"记录编号"}, {"备注"}, {"金额"}}, {"序号", "记录编号"}},
+  };
+  for (const auto& [fields, repeated] : cases) {
+    QStringList titles;
+    for (const ReportColumn& column : ListColumns(fields)) {
+      if (column.repeated) titles << column.title;
+    }
+    EXPECT_EQ(titles, repeated) << fields.first().name.toStdString();
+  }
+}
+
 using PrintingTest = WorkstationTest;
 QUORVANE_ON_BOTH_ENGINES(PrintingTest);
 

@@ -1,6 +1,7 @@
 #include "common/workbook_export.h"
 
 #include "platform/files.h"
+#include "support/desktop_programs.h"
 #include "support/workbooks.h"
 #include "support/workstation_test.h"
 
@@ -15,6 +16,10 @@ class WorkbookExportTest : public WorkstationTest {
   }
 
   QStringList Files() { return QDir(station.Folder.Path("tmp")).entryList(QDir::Files); }
+  static void SetModified(const QString& path, const QDateTime& time) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly) && file.setFileTime(time, QFileDevice::FileModificationTime));
+  }
 
   Window window{station, nullptr, "Window"};
   Result dues{
@@ -86,6 +91,48 @@ TEST_P(WorkbookExportTest, AFileThatDoesNotOpenIsNamedAndKeptForAWeek) {
     EXPECT_EQ(QFile::exists(path), days == 6);
   }
   EXPECT_TRUE(Files().contains("其他.xlsx"));
+}
+
+TEST_P(WorkbookExportTest, NoExportThatMayHoldTheOfficersWorkIsRemoved) {
+  constexpr QFileDevice::Permissions kAnyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+  // As the exports of earlier versions lie in the folder: writable, and perhaps saved over.
+  const QString earlier = station.Folder.Path("tmp/导出-20260301-080000-Ab12Cd.xlsx");
+  ReplaceFile(earlier, "工作");
+  SetModified(earlier, {{2026, 3, 1}, {8, 0}});
+  QStringList exports;
+  for (int each = 0; each < 3; ++each) {
+    ui.ExpectOpenedFile([&](const QString& path) {
+      EXPECT_FALSE(QFile::permissions(path) & kAnyWrite);
+      exports << path;
+    });
+    ExportRecordsetToExcel(window, dues);
+  }
+  ASSERT_EQ(exports.size(), 3);
+  // Saved by one who may write where the permission does not let him, and saved after allowing it.
+  SetModified(exports[1], clock.now.addSecs(600));
+  QFile::setPermissions(exports[2], QFile::ReadOwner | QFile::WriteOwner);
+
+  clock.now = clock.now.addDays(30);
+  ui.ExpectOpenedFile();
+  ExportRecordsetToExcel(window, dues);
+  EXPECT_FALSE(QFile::exists(exports[0]));
+  for (const QString& kept : {earlier, exports[1], exports[2]}) EXPECT_TRUE(QFile::exists(kept)) << kept;
+  EXPECT_EQ(ReadFile(earlier), "工作");
+}
+
+TEST_P(WorkbookExportTest, WithoutASpreadsheetProgramTheOfficerIsToldWhereTheFileLies) {
+  DesktopPrograms programs;
+  programs.Add("阅读器", "application/pdf");
+  ui.ExpectFileOpenedByTheDesktop();
+  ui.ExpectMessage("Excel 程序创建失败！可能没有安装Excel");
+  ExportRecordsetToExcel(window, dues);
+  EXPECT_EQ(QFileInfo(ui.LastDetail()).absolutePath(), station.Folder.Path("tmp"));
+  EXPECT_EQ(WorkbookRows(ui.LastDetail()).value(0), "编号|金额|已缴|日期");
+
+  programs.Add("表格", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+  ui.ExpectFileOpenedByTheDesktop();
+  ExportRecordsetToExcel(window, dues);
+  EXPECT_EQ(WorkbookRows(programs.Opened()).value(1), "007|1234.5||2026-03-05");
 }
 
 }  // namespace

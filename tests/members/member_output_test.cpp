@@ -6,8 +6,10 @@ namespace {
 
 using testing::AllOf;
 using testing::ContainsRegex;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::Not;
 
 class MemberOutputTest : public RegisterTest {
@@ -114,6 +116,66 @@ TEST_P(MemberOutputTest, TheRosterOfAnOrganisationHoldsThoseBelowItAndNoOther) {
   ClickItem(*window, "树型框1", "内科分会");
   ui.ExpectWindow("CustomRosterWindow", [&](QDialog& roster) {
     ExpectPrinted(AllOf(HasSubstr("王芳"), HasSubstr("阿依古丽"), Not(HasSubstr("钱进"))));
+    Click(roster, "按钮_生成花名册");
+  });
+  Trigger(*window, "打印会员名册");
+}
+
+// Each page's text without white space.
+QStringList PageTexts(const PrintOut& print) {
+  QStringList pages;
+  for (const QString& page : print.pages) pages << QString(page).remove(QRegularExpression(R"(\s)"));
+  return pages;
+}
+
+TEST_P(MemberOutputTest, ALongSheetRepeatsItsTitleAndHeadsOnEveryPage) {
+  for (int stage = 1; stage <= 24; ++stage) {
+    Add(db::kResumes, {{"记录编号", QString("J%1").arg(stage)},
+                       {"会员编号", "HY1"},
+                       {"起始日期", QDate(1990 + stage, 9, 1)},
+                       {"截止日期", QDate(1991 + stage, 6, 30)},
+                       {"所在单位", "江州市第一人民医院心内科"},
+                       {"经历内容", "住院医师，负责病区日常诊疗"}});
+  }
+  for (int relative = 1; relative <= 30; ++relative) {
+    Add(db::kFamilyMembers, {{"记录编号", QString("F%1").arg(relative)},
+                             {"会员编号", "HY1"},
+                             {"称谓", "亲属"},
+                             {"姓名", QString("刘家%1").arg(relative)}});
+  }
+  const auto window = Show<MemberManagementWindow>();
+  ClickRow(*window, 0);
+  ui.ExpectPreview([](const PrintOut& print) {
+    const QStringList pages = PageTexts(print);
+    ASSERT_GE(pages.size(), 3);
+    EXPECT_THAT(pages, Each(AllOf(HasText("工会会员登记表单位：江州市第一人民医院工会会员编号：HY1"))));
+    for (const QString& page : pages) {
+      if (page.contains("刘家")) {
+        EXPECT_THAT(page, HasText("称谓姓名出生时间民族政治面貌文化程度工作单位及职务亲属"));
+      }
+    }
+    EXPECT_THAT(pages.join(QString()), AllOf(HasText("刘家1"), HasText("刘家30"), HasText("2014年9月1日")));
+  });
+  Click(*window, "超级按钮_人个信息表");
+}
+
+TEST_P(MemberOutputTest, ARosterRowSplitAcrossPagesKeepsItsNumberAndName) {
+  connection.Execute(
+      Update(db::kMembers, {{"备注", QString(8000, u'谈') + "完"}}, HasKey(db::kMembers, "HY1")));
+  const auto window = Show<MemberManagementWindow>();
+  ui.ExpectWindow("CustomRosterWindow", [&](QDialog& roster) {
+    Click(roster, "按钮_清空");
+    Pick(roster, {"会员编号", "姓名", "备注"});
+    ui.ExpectPreview([](const PrintOut& print) {
+      const QStringList pages = PageTexts(print);
+      ASSERT_GE(pages.size(), 3);
+      EXPECT_THAT(pages, Each(HasText("序号会员编号姓名备注")));
+      QList<QStringList> cells(pages.size());
+      for (const PrintOut::Placed& text : print.placed_texts) cells[text.page] << text.text.trimmed();
+      EXPECT_THAT(cells, Each(IsSupersetOf({"1", "HY1", "王芳"})));
+      EXPECT_THAT(pages.back(), AllOf(HasText("完"), HasText("2HY2陈国强")));
+      EXPECT_EQ(pages.join(QString()).count(u'谈'), 8000);
+    });
     Click(roster, "按钮_生成花名册");
   });
   Trigger(*window, "打印会员名册");

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 #include "records/career/appointment_records_window.h"
 #include "records/records_fixture.h"
+#include "support/desktop_programs.h"
 
 namespace quorvane::records {
 namespace {
@@ -76,6 +77,27 @@ TEST_P(AttachmentsTest, OpensNothingOutsideItsFolder) {
     ui.ExpectMessage(refusal);
     Click(*window, "按钮_打开文件");
   }
+}
+
+TEST_P(AttachmentsTest, WithoutAProgramForItsTypeTheOfficerIsToldWhichFileItIs) {
+  DesktopPrograms programs;
+  programs.Add("表格", "application/vnd.ms-excel");
+  const auto window = Show<AppointmentRecordsWindow>();
+  Click(*window, "按钮_新增");
+  Enter(*window, {"起始时间=2026-3-2", "截止时间=2029-3-1", "所任职务=女工委员"});
+  ChooseFile(*window, "批复.pdf", "%PDF-1.4\n%%EOF\n");
+  Upload(*window, "上传成功！");
+  Click(*window, "按钮_保存");
+  const QString copy = station.Folder.Path("data/rzfj/ZW20260001.pdf");
+  ui.ExpectFileOpenedByTheDesktop();
+  ui.ExpectMessage("没有可以打开此文件的程序！");
+  Click(*window, "按钮_打开文件");
+  EXPECT_EQ(ui.LastDetail(), copy);
+
+  programs.Add("阅读器", "application/pdf");
+  ui.ExpectFileOpenedByTheDesktop();
+  Click(*window, "按钮_打开文件");
+  EXPECT_EQ(programs.Opened(), copy);
 }
 
 }  // namespace

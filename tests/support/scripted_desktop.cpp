@@ -119,6 +119,10 @@ void ScriptedDesktop::ExpectOpenedFile(std::function<void(const QString&)> check
   steps_.push_back({.prompt = "opened file", .answer = opens, .check_file = std::move(check)});
 }
 
+void ScriptedDesktop::ExpectFileOpenedByTheDesktop() {
+  steps_.push_back({.prompt = "opened file", .by_the_desktop = true});
+}
+
 void ScriptedDesktop::Inform(QWidget*, const QString& message, const QString& detail) {
   last_detail_ = detail;
   Take("message " + message, detail);
@@ -150,6 +154,7 @@ bool ScriptedDesktop::FirstFilterShows(const QString& file_name) const {
 
 bool ScriptedDesktop::OpenFile(const QString& path) {
   const Step step = Take("opened file", path);
+  if (step.by_the_desktop) return Desktop::OpenFile(path);
   if (step.check_file) step.check_file(path);
   return step.answer;
 }

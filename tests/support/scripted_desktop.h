@@ -55,6 +55,8 @@ class ScriptedDesktop : public Desktop {
   void ExpectPreview(std::function<void(const PrintOut&)> check = {});
   void ExpectPrint(std::function<void(const PrintOut&)> check = {});
   void ExpectOpenedFile(std::function<void(const QString& path)> check = {}, bool opens = true);
+  // The file goes to the real desktop, with the programs that the environment gives it.
+  void ExpectFileOpenedByTheDesktop();
 
   // Fails the test for each prompt still queued, and forgets them.
   void RequireAllTaken();
@@ -89,6 +91,7 @@ class ScriptedDesktop : public Desktop {
     std::function<void(QDialog&)> use;
     std::function<void(const PrintOut&)> check_print;
     std::function<void(const QString&)> check_file;
+    bool by_the_desktop = false;
   };
 
   Step Take(const QString& prompt, const QString& detail = {});

@@ -35,6 +35,7 @@ GridBands::GridBands(const DetailGrid& grid, const Result& rows, double width) {
     box.field = column.field;
     box.record_number = column.record_number;
     box.date_format = column.date_format;
+    box.repeated = column.repeated;
     record.boxes << box;
   }
 }

@@ -81,10 +81,14 @@ void ReportDocument::PlaceInSlices(Placed band) {
     band.height = std::min(band.band->height, room);
     bool more = false;
     for (qsizetype box = 0; box < texts.size(); ++box) {
-      const qsizetype lines = std::min(LinesThatFit(texts[box], room), texts[box].lines.size() - taken[box]);
+      const qsizetype count = texts[box].lines.size();
+      const bool again = taken[box] == count && band.band->boxes[box].repeated;
+      const qsizetype first = again ? 0 : taken[box];
+      const qsizetype lines = std::min(LinesThatFit(texts[box], room), count - first);
+      band.first_lines->replace(box, first);
       band.height = std::max(band.height, static_cast<double>(lines) * texts[box].line_height + kBoxPadding);
-      taken[box] += lines;
-      more |= taken[box] < texts[box].lines.size();
+      if (!again) taken[box] += lines;
+      more |= taken[box] < count;
     }
     pages_.back().push_back(band);
     y_ += band.height * band.scale;

@@ -43,6 +43,10 @@ struct ReportBox {
   QString text;                       // from the template, with {placeholders}
   QByteArray picture;
   RichText rich_text;
+
+  // Printed again on every page that a band too tall for one page goes on to, so that it keeps its name
+  // there.
+  bool repeated = false;
 };
 
 // A strip across the page.
@@ -64,6 +68,8 @@ struct ReportColumn {
   bool record_number = false;
   bool total = false;
   QString date_format;
+  // A key of the row, such as its number or name: see ReportBox::repeated.
+  bool repeated = false;
 };
 
 // The columns keep their proportions and fill the width; where they are too wide, the type shrinks with them.

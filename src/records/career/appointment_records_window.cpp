@@ -72,7 +72,8 @@ void AppointmentRecordsWindow::OpenAttachment() {
   const QString path = Editor().Text(kAttachment);
   if (path.isEmpty()) return;
   RefuseIf(awaits_upload_, "所选文件尚未上传，请先点【上传文件】！");
-  RefuseIf(!Station().Ui.OpenFile(AttachmentFile(Station().Folder, path)), "没有可以打开此文件的程序！");
+  const QString file = AttachmentFile(Station().Folder, path);
+  if (!Station().Ui.OpenFile(file)) throw Failure("没有可以打开此文件的程序！", file);
 }
 
 void AppointmentRecordsWindow::RequireRecordNumber() const {
