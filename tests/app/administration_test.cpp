@@ -64,6 +64,7 @@ TEST_P(AdministrationTest, AboutTellsTheVersion) {
 }
 
 TEST_P(AdministrationTest, EachBackupIsAPrivateFileOfItsOwn) {
+  QStringList written;
   ui.ExpectWindow("DatabaseBackupWindow", [&](QDialog& window) {
     Type(window, "编辑框_备份目录", "");
     ClickAndRead(window, "按钮_执行备份", "请选择备份文件保存目录！");
@@ -73,12 +74,16 @@ TEST_P(AdministrationTest, EachBackupIsAPrivateFileOfItsOwn) {
       ui.ExpectFileDialog(chosen);
       Click(window, "按钮_选择");
       ClickAndRead(window, "按钮_执行备份", "数据备份成功！");
+      written << ui.LastDetail();
     }
   });
   Trigger(main, "数据备份");
   const QStringList files = QDir(folder.path()).entryList(QDir::Files);
   ASSERT_THAT(files, testing::UnorderedElementsAre("vozizevad_ivar2026年05月18日09时30分00秒.bak",
                                                    "vozizevad_ivar2026年05月18日09时30分00秒-2.bak"));
+  // The officer is told where each went.
+  EXPECT_THAT(written, ElementsAre(folder.filePath("vozizevad_ivar2026年05月18日09时30分00秒.bak"),
+                                   folder.filePath("vozizevad_ivar2026年05月18日09时30分00秒-2.bak")));
   EXPECT_FALSE(QFile::permissions(folder.filePath(files.first())) & (QFile::ReadGroup | QFile::ReadOther));
 }
 
@@ -101,7 +106,7 @@ TEST_P(AdministrationTest, ARestoreBringsTheDataBackAndTheWindowsFollow) {
       Click(window, "按钮_选择备份");
     }
     auto other = SecondWorkstation();
-    ui.ExpectQuestion(kRestoreQuestion);
+    ui.ExpectRiskyQuestion(kRestoreQuestion);
     ClickAndRead(window, "按钮_确定恢复", "恢复失败！");
     other.reset();
 
@@ -112,9 +117,9 @@ TEST_P(AdministrationTest, ARestoreBringsTheDataBackAndTheWindowsFollow) {
                    "系统数据库和数据库日志应当在相同文件夹下，你现在所设置的两项路径不同，请重新设置！");
     }
     Type(window, "编辑框_接收日志路径", "/data/union_log.ldf");
-    ui.ExpectQuestion(kRestoreQuestion, false);
+    ui.ExpectRiskyQuestion(kRestoreQuestion, false);
     Click(window, "按钮_确定恢复");
-    ui.ExpectQuestion(kRestoreQuestion);
+    ui.ExpectRiskyQuestion(kRestoreQuestion);
     ClickAndRead(window, "按钮_确定恢复", "恢复成功！");
   });
   Trigger(main, "数据恢复");
@@ -126,16 +131,16 @@ TEST_P(AdministrationTest, ARestoreBringsTheDataBackAndTheWindowsFollow) {
 TEST_P(AdministrationTest, InitialisingSaysSoOnlyWhenItDid) {
   AddMember("HY1", "张三");
   station.CurrentMemberNumber = "HY1";
-  ui.ExpectQuestion(kInitialiseQuestion, false);
+  ui.ExpectRiskyQuestion(kInitialiseQuestion, false);
   Trigger(main, "系统初始化");
   BreakTable(connection, db::kDuesMonths);
-  ui.ExpectQuestion(kInitialiseQuestion);
+  ui.ExpectRiskyQuestion(kInitialiseQuestion);
   ui.ExpectMessage("删除失败！");
   Trigger(main, "系统初始化");
   MendTable(connection, db::kDuesMonths);
   EXPECT_THAT(Stored(db::kMembers, {"姓名"}), ElementsAre("张三"));
 
-  ui.ExpectQuestion(kInitialiseQuestion);
+  ui.ExpectRiskyQuestion(kInitialiseQuestion);
   ui.ExpectMessage("系统已初始化！");
   Trigger(main, "系统初始化");
   EXPECT_THAT(told, ElementsAre("list"));

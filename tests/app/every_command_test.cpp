@@ -13,7 +13,7 @@ using testing::UnorderedElementsAreArray;
 
 // What a command shows when it is allowed to run.
 struct Shows {
-  enum Kind { kModal, kModeless, kQuestion, kMessage, kPreview, kOpenedFile } kind;
+  enum Kind { kModal, kModeless, kQuestion, kRiskyQuestion, kMessage, kPreview, kOpenedFile } kind;
   QString what = {};
 };
 
@@ -21,6 +21,7 @@ Shows Modal(const QString& window) { return {Shows::kModal, window}; }
 Shows Modeless(const QString& window) { return {Shows::kModeless, window}; }
 // Answered with Cancel.
 Shows Question(const QString& question) { return {Shows::kQuestion, question}; }
+Shows RiskyQuestion(const QString& question) { return {Shows::kRiskyQuestion, question}; }
 Shows Message(const QString& message) { return {Shows::kMessage, message}; }
 
 QString Sorry(const QString& right) { return QString("对不起，你没有%1，请联系统管理员授予！").arg(right); }
@@ -46,6 +47,9 @@ class EveryCommandTest : public WorkstationTest {
         break;
       case Shows::kQuestion:
         ui.ExpectQuestion(shows.what, false);
+        break;
+      case Shows::kRiskyQuestion:
+        ui.ExpectRiskyQuestion(shows.what, false);
         break;
       case Shows::kMessage:
         ui.ExpectMessage(shows.what);
@@ -102,7 +106,7 @@ TEST_P(EveryCommandTest, EachItemOfTheMainWindowOpensItsWindowOrRefuses) {
       {"数据备份", Modal("DatabaseBackupWindow"), Sorry("数据备份权")},
       {"数据恢复", Modal("DatabaseRestoreWindow"), Sorry("数据恢复权")},
       {"系统初始化",
-       Question("本操作将彻底清空全部系统数据，使系统变成初始状态，且不可恢复，确定要执行初始化么？"),
+       RiskyQuestion("本操作将彻底清空全部系统数据，使系统变成初始状态，且不可恢复，确定要执行初始化么？"),
        Sorry("系统初始化权限")},
       {"用户登录密码修改", Modal("PasswordChangeWindow")},
       {"重新连接数据库", Message("数据库连接成功，可继续使用软件！")},
