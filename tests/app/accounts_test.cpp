@@ -12,6 +12,7 @@ using testing::ElementsAre;
 
 constexpr char kNameTaken[] = "当前用户名称在系统中已经存在，请更换用户名称！";
 constexpr char kDeleteQuestion[] = "确定要删除当前选中的用户么？";
+constexpr char kBlankPassword[] = "密码不能只由空格组成，请重新输入！";
 
 class AccountsTest : public WorkstationTest {
  protected:
@@ -53,6 +54,14 @@ TEST_P(AccountsTest, AddedUsersLogInWithTheirRights) {
     Click(edit, "按钮_新增");
     Type(edit, "编辑框_用户名称", "李强");
     Click(edit, "选择框_指派管理人");
+    // Nobody could log in as a user saved without a password, or with blanks he cannot see he typed.
+    for (const auto& [password, refusal] :
+         {std::pair("", "用户密码必须填写！"), {" \u3000 ", kBlankPassword}}) {
+      Type(edit, "编辑框_用户密码", password);
+      ExpectRefusal(edit, "按钮_保存", refusal);
+      EXPECT_TRUE(IsEnabled(edit, "按钮_保存"));
+    }
+    Type(edit, "编辑框_用户密码", " 口令 ");
     Click(edit, "按钮_保存");
   });
   Click(window, "按钮_添加");
@@ -63,7 +72,7 @@ TEST_P(AccountsTest, AddedUsersLogInWithTheirRights) {
   EXPECT_FALSE(IsTicked(window, "数据备份"));
   Snapshot(window);
   EXPECT_TRUE(Authenticate(connection, "Admin", "口令'1").UserRights.all());
-  EXPECT_THROW(Authenticate(connection, "李强", "口令'1"), Refusal);
+  EXPECT_TRUE(Authenticate(connection, "李强", " 口令 ").UserRights.test(RightAssignManager));
 }
 
 TEST_P(AccountsTest, ModifyingKeepsThePasswordUnlessOneIsTyped) {
@@ -87,6 +96,8 @@ TEST_P(AccountsTest, ModifyingKeepsThePasswordUnlessOneIsTyped) {
 
   ClickItem(*window, "列表框1", "YH1000-王小芳(工会干事)");
   ui.ExpectWindow("UserEditWindow", [&](QDialog& edit) {
+    Type(edit, "编辑框_用户密码", "  ");
+    ExpectRefusal(edit, "按钮_保存", kBlankPassword);
     Type(edit, "编辑框_用户密码", "新");
     Click(edit, "按钮_保存");
   });
@@ -147,6 +158,24 @@ TEST_P(AccountsTest, EveryoneChangesHisOwnPasswordAfterGivingTheOldOne) {
     Trigger(main, "用户登录密码修改");
     EXPECT_EQ(Authenticate(connection, name, "Secret").CurrentUserName, name);
   }
+}
+
+TEST_P(AccountsTest, EnterLeadsThroughTheNewPasswordToTheChange) {
+  AddUser("YH001", "王芳", {{"用户密码", HashPassword("旧")}});
+  LogInAs("王芳", {});
+  const auto window = Show<PasswordChangeWindow>();
+  Type(*window, "编辑框_输入原密码", "旧");
+  PressEnter(*window, "编辑框_输入原密码");
+  for (const QString password : {"  ", "新口令"}) {
+    Type(*window, "编辑框_输入新密码", password);
+    PressEnter(*window, "编辑框_输入新密码");
+    EXPECT_EQ(window->focusWidget(), &Find<QLineEdit>(*window, "编辑框_确认新密码"));
+    Type(*window, "编辑框_确认新密码", password);
+    ui.ExpectMessage(password == "新口令" ? "密码修改成功，下次登录时请合用新密码！" : kBlankPassword);
+    PressEnter(*window, "编辑框_确认新密码");
+    ui.RequireAllTaken();
+  }
+  EXPECT_EQ(Authenticate(connection, "王芳", "新口令").CurrentUserNumber, "YH001");
 }
 
 TEST_P(AccountsTest, AnAccountThatIsGoneUnlocksNothing) {
