@@ -58,6 +58,42 @@ TEST_P(AdministrationTest, TheUnitsOwnRightIsEnoughToRenameIt) {
   EXPECT_THAT(Stored(db::kUsingUnit, {"使用单位"}), ElementsAre(kUnitName));
 }
 
+TEST_P(AdministrationTest, TheUnitsWindowAlsoSetsTheLetterheadAndStoresBothOrNeither) {
+  LogInAs("王芳", {RightUsingUnitSettings});
+  const QStringList letterhead = {"单位名称", "所在地址", "联系电话", "传真号码", "联系人"};
+  ui.ExpectWindow("UsingUnitSettingsWindow", [&](QDialog& window) {
+    // As the first start leaves it when the letterhead was skipped.
+    EXPECT_EQ(TextOf(window, "编辑框_单位名称"), kUnitName);
+    EXPECT_EQ(TextOf(window, "编辑框_所在地址"), "");
+    Type(window, "编辑框_使用单位", "江州港务工会");
+    EXPECT_EQ(TextOf(window, "编辑框_单位名称"), "江州港务工会");
+    for (const auto& [box, text] : {std::pair("所在地址", "江州市港湾路1号"),
+                                    {"联系电话", "0571-1234567"},
+                                    {"传真号码", "0571-7654321"},
+                                    {"联系人", "周主席"}}) {
+      Type(window, QString("编辑框_") + box, text);
+    }
+    BreakWrites(connection, db::kLetterhead);
+    ClickAndRead(window, "按钮_确定", "数据保存失败！");
+    EXPECT_THAT(Stored(db::kUsingUnit, {"使用单位"}), ElementsAre(kUnitName));
+    MendWrites(connection, db::kLetterhead);
+    Click(window, "按钮_确定");
+    EXPECT_EQ(main.windowTitle(), "江州港务工会Quorvane V1.3");
+    ClickAndRead(window, "按钮_确定", "当前内容未曾修改过，不必保存！");
+
+    // The letterhead alone is a change; a letter signed in another name keeps it through a rename.
+    Type(window, "编辑框_单位名称", "江州港务集团工会委员会");
+    Click(window, "按钮_确定");
+    Type(window, "编辑框_使用单位", "江州港务集团工会");
+    EXPECT_EQ(TextOf(window, "编辑框_单位名称"), "江州港务集团工会委员会");
+    Click(window, "按钮_确定");
+  });
+  Trigger(main, "使用单位设置");
+  EXPECT_THAT(Stored(db::kUsingUnit, {"使用单位"}), ElementsAre("江州港务集团工会"));
+  EXPECT_THAT(Stored(db::kLetterhead, letterhead),
+              ElementsAre("江州港务集团工会委员会|江州市港湾路1号|0571-1234567|0571-7654321|周主席"));
+}
+
 TEST_P(AdministrationTest, AboutTellsTheVersion) {
   ui.ExpectWindow("AboutWindow", [](QDialog& window) { EXPECT_EQ(TextOf(window, "标签2"), "版本号：V1.3"); });
   Trigger(main, "关于程序");
