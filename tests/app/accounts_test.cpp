@@ -112,6 +112,68 @@ TEST_P(AccountsTest, ModifyingKeepsThePasswordUnlessOneIsTyped) {
   EXPECT_THAT(ItemsOf(*window, "列表框1"), ElementsAre());
 }
 
+// Each box stores its own column, and the login reads each column into its own flag.
+TEST_P(AccountsTest, EachRightIsTickedStoredAndReadOnItsOwn) {
+  const std::pair<QString, Right> rights[] = {
+      {"系统设置", RightSystemSettings},
+      {"用户管理", RightUserManagement},
+      {"数据备份", RightDataBackup},
+      {"数据恢复", RightDataRestore},
+      {"系统初始化", RightSystemInitialisation},
+      {"使用单位设置", RightUsingUnitSettings},
+      {"全局管理", RightGlobalManagement},
+      {"指派管理人", RightAssignManager},
+      {"会员信息管理", RightMemberManagement},
+      {"添加会员", RightMemberAdd},
+      {"修改会员", RightMemberModify},
+      {"删除会员", RightMemberDelete},
+      {"导入会员", RightMemberImport},
+      {"导出会员", RightMemberExport},
+      {"组织调整", RightOrganisationAdjust},
+      {"转出登记", RightTransferOut},
+      {"考勤管理", RightAttendance},
+      {"违纪管理", RightDiscipline},
+      {"任职管理", RightAppointment},
+      {"培训管理", RightTraining},
+      {"考评管理", RightEvaluation},
+      {"奖惩管理", RightRewardPunishment},
+      {"考察管理", RightInvestigation},
+      {"政审管理", RightPoliticalReview},
+      {"谈话管理", RightInterview},
+      {"简历管理", RightResume},
+      {"家庭成员管理", RightFamilyMembers},
+      {"亡故管理", RightDeathRegistration},
+      {"慰问管理", RightCondolence},
+      {"帮扶管理", RightAssistance},
+      {"会员经济状况管理", RightEconomicStatus},
+      {"本级工会财务管理", RightUnionFinance},
+      {"会员缴费记录管理", RightPaymentRecords},
+      {"收费统计", RightDuesStatistics},
+      {"缴费登记", RightPaymentRegistration},
+      {"缴费预置", RightDuesPreset},
+  };
+  AddUser("YH001", "王芳", {{"用户密码", HashPassword("口令")}});
+  const auto window = Show<UserManagementWindow>();
+  QStringList boxes;
+  for (const auto& [column, right] : rights) {
+    SCOPED_TRACE(column.toStdString());
+    ui.ExpectWindow("UserEditWindow", [&](QDialog& edit) {
+      for (QCheckBox* box : edit.findChildren<QCheckBox*>()) {
+        boxes << box->objectName();
+        if (box->isChecked()) box->click();
+      }
+      Click(edit, "选择框_" + column);
+      Click(edit, "按钮_保存");
+    });
+    Click(*window, "按钮_修改");
+    EXPECT_EQ(Authenticate(connection, "王芳", "口令").UserRights,
+              decltype(LoginState::UserRights)().set(right));
+    EXPECT_TRUE(IsTicked(*window, column));
+  }
+  boxes.removeDuplicates();
+  EXPECT_EQ(boxes.size(), std::size(rights));
+}
+
 TEST_P(AccountsTest, DeletingAsksAndTellsWhenTheUserIsGone) {
   AddUser("YH001", "王芳", {{"数据备份", true}});
   AddUser("YH002", "赵敏");
