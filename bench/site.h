@@ -12,7 +12,11 @@ class AgreeingDesktop : public Desktop {
   static void ThrowShownFailure();
 
   void Inform(QWidget*, const QString& message, const QString& detail = {}) override;
+  void InformDone(QWidget* parent, const QString& message, const QString& detail) override {
+    Inform(parent, message, detail);
+  }
   bool Confirm(QWidget*, const QString&) override { return true; }
+  bool ConfirmRisk(QWidget*, const QString&) override { return true; }
   QString ChooseFileToOpen(QWidget*, const QString&, const QString&) override { return chosen_path; }
   QString ChooseFileToSave(QWidget*, const QString&, const QString&, const QString&,
                            const QString&) override {

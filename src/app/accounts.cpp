@@ -13,10 +13,18 @@ const Table& AccountTable(const QString& name) {
   return name == db::kAdministratorName ? db::kAdministrators : db::kUsers;
 }
 
-// `own_number` is empty for a new user.
-void RequireUsableName(Transaction& transaction, const QString& name, const QString& own_number) {
+void RequireName(const QString& name) {
   RefuseIf(name.isEmpty(), "用户名称必须填写！");
   RefuseIf(name == db::kAdministratorName, "admin是系统保留名称，不可再使用！");
+}
+
+// The masked box shows blanks as a password typed, which nobody then types again at the login.
+void RequireUsablePassword(const QString& password) {
+  RefuseIf(!password.isEmpty() && password.trimmed().isEmpty(), "密码不能只由空格组成，请重新输入！");
+}
+
+// `own_number` is empty for a new user.
+void RequireFreeName(Transaction& transaction, const QString& name, const QString& own_number) {
   transaction.Lock(db::kUsers);
   const Value holder =
       transaction.Database().ReadValue(Select(db::kUsers).Columns({"用户编号"}).Where("用户名称", name));
@@ -46,9 +54,13 @@ Row ReadUser(Connection& connection, const QString& number) {
 QString ProposeUserNumber(Connection& connection) { return db::ProposeNumber(connection, UserNumbers()); }
 
 QString AddUser(Connection& connection, const UserAccount& user) {
+  RequireName(user.name);
   Assignments values = ValuesOf(user);
   Transaction transaction(connection);
-  RequireUsableName(transaction, user.name, {});
+  RequireFreeName(transaction, user.name, {});
+  // Without a password nobody could ever log in as him.
+  RefuseIf(user.password.isEmpty(), "用户密码必须填写！");
+  RequireUsablePassword(user.password);
   const QString number = db::ClaimNumber(transaction, UserNumbers(), user.number);
   connection.Execute(Insert(db::kUsers, values << Assignment{"用户编号", number}));
   transaction.Commit();
@@ -56,9 +68,11 @@ QString AddUser(Connection& connection, const UserAccount& user) {
 }
 
 void ModifyUser(Connection& connection, const UserAccount& user) {
+  RequireName(user.name);
   const Assignments values = ValuesOf(user);
   Transaction transaction(connection);
-  RequireUsableName(transaction, user.name, user.number);
+  RequireFreeName(transaction, user.name, user.number);
+  RequireUsablePassword(user.password);
   const Value old_name =
       connection.ReadValue(Select(db::kUsers).Columns({"用户名称"}).Where("用户编号", user.number));
   connection.ExecuteOnExisting(Update(db::kUsers, values, HasKey(db::kUsers, user.number)));
@@ -84,6 +98,7 @@ QString ReadPasswordHash(Connection& connection, const QString& name) {
 }
 
 void StorePassword(Connection& connection, const QString& name, const QString& password) {
+  RequireUsablePassword(password);
   const Table& table = AccountTable(name);
   connection.ExecuteOnExisting(
       Update(table, {{"用户密码", HashPassword(password)}}, Equals(table["用户名称"], name)));

@@ -15,12 +15,13 @@ struct UserAccount {
   QString number;
   QString name;
   QString position;
-  // Empty leaves a user's password as it is, and a new user without one, so that he cannot log in.
+  // Empty leaves a user's password as it is. A new user needs one.
   QString password;
   Assignments rights;
 };
 
-// Both refuse a name that is missing, reserved or another user's. AddUser gives the number that it stored.
+// Both refuse a name that is missing, reserved or another user's, and a password of blanks only; AddUser
+// also a missing password. AddUser gives the number that it stored.
 QString AddUser(Connection& connection, const UserAccount& user);
 // A new name is also given to the members whom the user manages.
 void ModifyUser(Connection& connection, const UserAccount& user);
@@ -30,6 +31,7 @@ void DeleteUser(Connection& connection, const QString& number);
 
 // Of the administrator or of a user. No password matches the hash of an account that is gone.
 QString ReadPasswordHash(Connection& connection, const QString& name);
+// Refuses a password of blanks only.
 void StorePassword(Connection& connection, const QString& name, const QString& password);
 
 }  // namespace quorvane::app

@@ -38,7 +38,7 @@ void DatabaseBackupWindow::BackupDatabase() {
   form_.RequireFilled({kFolder}, "请选择备份文件保存目录！");
   const QString path = db::NewBackupPath(form_.Text(kFolder), Station().Time.Now());
   progress_->Follow([&](const Progress& progress) { db::WriteBackup(Db(), path, progress); });
-  Inform("数据备份成功！");
+  Station().Ui.InformDone(this, "数据备份成功！", QDir::toNativeSeparators(path));
 }
 
 }  // namespace quorvane::app

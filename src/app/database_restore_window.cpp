@@ -59,7 +59,7 @@ void DatabaseRestoreWindow::RestoreDatabase() {
   form_.RequireFilled({kBackup}, "请选择备份数据！");
   RefuseIf(WithoutEnding(form_.Text(kDataPath), u".mdf") != WithoutEnding(form_.Text(kLogPath), u"_log.ldf"),
            "系统数据库和数据库日志应当在相同文件夹下，你现在所设置的两项路径不同，请重新设置！");
-  if (!Confirm(
+  if (!ConfirmRisk(
           "执行恢复操作将使数据库中原有的数据被替换成备份文件中的数据，原数据不可再恢复，请务必谨慎操作！"
           "如果当前数据库中有需要的数据，请务必先执行备份！现在要继续执行恢复操作么？")) {
     return;

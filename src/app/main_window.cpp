@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kButtonSide = 200;
 constexpr int kTitleHeight = 56;
+constexpr int kTitleMargin = 16;
+constexpr int kTitleLetters = 28;
+constexpr int kLeastTitleLetters = 14;
 constexpr int kPaneWidth = 200;
 
 constexpr char kPictureStyle[] = R"(
@@ -19,26 +22,68 @@ QToolButton:hover, QToolButton:focus { border: 2px solid #c01c28; }
 QToolButton:pressed { background: #fbe9ea; }
 )";
 
+// A long official name wraps onto more lines, and its letters shrink until it fits the room above the
+// buttons, so that it is never cut off at both ends.
+void FitTitle(QLabel& title, const QRect& room) {
+  QFont font = title.font();
+  int letters = kTitleLetters;
+  for (; letters > kLeastTitleLetters; --letters) {
+    font.setPixelSize(letters);
+    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 10 * room.height()),
+                                                         Qt::AlignCenter | Qt::TextWordWrap, title.text());
+    if (needed.width() <= room.width() && needed.height() <= room.height()) break;
+  }
+  title.setStyleSheet(QString("font-size: %1px;").arg(letters));
+  title.setGeometry(room);
+}
+
 }  // namespace
 
+// The unit's name in the status bar takes the room that is left; where that is too little, it ends in "…"
+// and the whole name is its tooltip.
+class FittedPane : public QLabel {
+ public:
+  void SetWholeText(const QString& text) {
+    whole_ = text;
+    Fit();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    Fit();
+  }
+
+ private:
+  void Fit() {
+    const QString shown = fontMetrics().elidedText(whole_, Qt::ElideRight, contentsRect().width());
+    setText(shown);
+    setToolTip(shown == whole_ ? QString() : whole_);
+  }
+
+  QString whole_;
+};
+
 MainWindow::MainWindow(Workstation& workstation)
-    : workstation_(workstation), title_(Label({}, "透明标签1")), unit_pane_(Label({})) {
+    : workstation_(workstation), title_(Label({}, "透明标签1")), unit_pane_(new FittedPane) {
   setObjectName("MainWindow");
   setCentralWidget(Named("图片框1", new PictureBox("backdrop")));
   centralWidget()->setStyleSheet(kPictureStyle);
   title_->setParent(centralWidget());
   title_->setAlignment(Qt::AlignCenter);
+  title_->setWordWrap(true);
   BuildMenus();
   BuildPictureButtons();
 
   const LoginState& login = workstation.Login;
   statusBar()->setObjectName("状态条1");
-  for (QLabel* pane :
-       {Label(QString("当前用户：%1【%2】").arg(login.CurrentUserName, login.CurrentUserNumber)),
-        unit_pane_}) {
-    pane->setMinimumWidth(std::max(kPaneWidth, pane->sizeHint().width()));
-    statusBar()->addWidget(pane);
-  }
+  QLabel* user_pane =
+      Label(QString("当前用户：%1【%2】").arg(login.CurrentUserName, login.CurrentUserNumber));
+  user_pane->setMinimumWidth(std::max(kPaneWidth, user_pane->sizeHint().width()));
+  statusBar()->addWidget(user_pane);
+  unit_pane_->setMinimumWidth(kPaneWidth);
+  unit_pane_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  statusBar()->addWidget(unit_pane_, 1);
   ShowUnitName(" Marrowick");
   setMinimumSize(800, 460);
   resize(943, 502);
@@ -48,7 +93,8 @@ MainWindow::MainWindow(Workstation& workstation)
 
 void MainWindow::ShowUnitName(const QString& caption_ending) {
   title_->setText(workstation_.UseUnitName + "Quorvane");
-  unit_pane_->setText(workstation_.UseUnitName);
+  unit_pane_->SetWholeText(workstation_.UseUnitName);
+  LayoutMainWindow();
   setWindowTitle(workstation_.UseUnitName + "Quorvane V" QUORVANE_VERSION + caption_ending);
 }
 
@@ -82,7 +128,9 @@ void MainWindow::LayoutMainWindow() {
   const int depth = height() - 20;
   const int field = depth * 3 / 4;
   const int top = depth - field - 50 + field / 3 - kButtonSide / 2;
-  title_->setGeometry(0, std::max(0, (top - kTitleHeight) / 2), width(), kTitleHeight);
+  const int title_height = std::max(kTitleHeight, top - 2 * kTitleMargin);
+  FitTitle(*title_,
+           {kTitleMargin, std::max(0, (top - title_height) / 2), width() - 2 * kTitleMargin, title_height});
   const int places = static_cast<int>(picture_buttons_.size()) + 1;
   for (int place = 1; place < places; ++place) {
     picture_buttons_[place - 1]->move(width() * place / places - kButtonSide / 2, top);

@@ -9,6 +9,8 @@
 
 namespace quorvane::app {
 
+class FittedPane;
+
 class MainWindow : public QMainWindow {
  public:
   explicit MainWindow(Workstation& workstation);
@@ -41,7 +43,7 @@ class MainWindow : public QMainWindow {
 
   Workstation& workstation_;
   QLabel* title_;
-  QLabel* unit_pane_;
+  FittedPane* unit_pane_;
   QList<QToolButton*> picture_buttons_;
 };
 

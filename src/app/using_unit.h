@@ -1,5 +1,8 @@
-// The name of the organisation which runs the program, kept as the one row of its table.
+// The name of the organisation which runs the program, and the letterhead with which it signs its letters,
+// each kept as the one row of its table.
 #pragma once
+
+#include <optional>
 
 #include "common/workstation.h"
 
@@ -7,7 +10,10 @@ namespace quorvane::app {
 
 // Empty when the row is missing.
 QString ReadUnitName(Connection& connection);
-// Adds the row when it is missing.
-void StoreUnitName(Connection& connection, const QString& name);
+// Missing when the row is.
+std::optional<Row> ReadLetterhead(Connection& connection);
+// Both in one transaction, so that a letter is never signed by a name the unit no longer has while its
+// new name is stored. Adds either row when it is missing.
+void StoreUnit(Connection& connection, const QString& name, const Assignments& letterhead);
 
 }  // namespace quorvane::app

@@ -1,4 +1,4 @@
-// The window that names the organisation which runs the program.
+// The window that names the organisation which runs the program, and sets the letterhead of its letters.
 #pragma once
 
 #include "common/form.h"
@@ -15,8 +15,12 @@ class UsingUnitSettingsWindow : public Window {
   void SaveUsingUnit();
 
   Form form_{*this};
+  Form letterhead_{*this};
   Action renamed_;
   QString stored_name_;
+  Assignments stored_letterhead_;
+  // What the unit's box held before the officer's last keystroke.
+  QString shown_name_;
 };
 
 }  // namespace quorvane::app

@@ -14,8 +14,8 @@ void AnnounceDataReplaced(Workstation& workstation) {
 
 void InitialiseSystem(Workstation& workstation, QWidget* parent) {
   Desktop& ui = workstation.Ui;
-  if (!ui.Confirm(parent,
-                  "本操作将彻底清空全部系统数据，使系统变成初始状态，且不可恢复，确定要执行初始化么？"))
+  if (!ui.ConfirmRisk(parent,
+                      "本操作将彻底清空全部系统数据，使系统变成初始状态，且不可恢复，确定要执行初始化么？"))
     return;
   const auto empty_tables = [&] {
     const WaitCursor busy;

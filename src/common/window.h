@@ -29,6 +29,7 @@ class Window : public QDialog {
     workstation_.Ui.Inform(this, message, detail);
   }
   bool Confirm(const QString& question) { return workstation_.Ui.Confirm(this, question); }
+  bool ConfirmRisk(const QString& question) { return workstation_.Ui.ConfirmRisk(this, question); }
   bool Run(const Action& action, const QString& failure_text = kReadFailed) {
     return Guard(workstation_.Ui, this, action, failure_text);
   }

@@ -62,10 +62,12 @@ void DeletedMembersWindow::Restore() {
 void DeletedMembersWindow::Purge() {
   const QStringList ticked = grid_->CheckedKeys();
   RefuseIf(ticked.isEmpty(), "请在表单右侧选择要彻底删除的会员！");
-  if (!Confirm("此操作将使被选择的会员被从数据库中彻底删除，并且不可恢复，需要特别谨慎！现在确定要执行【彻底"
-               "删除】的危险操作么？？") ||
-      !Confirm("【彻底删除】很危险，请确保当前选择的会员都是以后不需要继续在系统中存在的。请再次确认：真的要"
-               "继续执行此操作么？？")) {
+  if (!ConfirmRisk(
+          "此操作将使被选择的会员被从数据库中彻底删除，并且不可恢复，需要特别谨慎！现在确定要执行【彻底"
+          "删除】的危险操作么？？") ||
+      !ConfirmRisk(
+          "【彻底删除】很危险，请确保当前选择的会员都是以后不需要继续在系统中存在的。请再次确认：真的要"
+          "继续执行此操作么？？")) {
     return;
   }
   PurgeDeletedMembers(Db(), ticked);

@@ -56,9 +56,24 @@ void Desktop::Inform(QWidget* parent, const QString& message, const QString& det
   box.exec();
 }
 
+void Desktop::InformDone(QWidget* parent, const QString& message, const QString& detail) {
+  QMessageBox box(QMessageBox::Information, "提示", message, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setInformativeText(detail);
+  box.exec();
+}
+
 bool Desktop::Confirm(QWidget* parent, const QString& question) {
   QMessageBox box(QMessageBox::Question, "请确认", question, QMessageBox::Ok | QMessageBox::Cancel, parent);
   box.setTextFormat(Qt::PlainText);
+  return box.exec() == QMessageBox::Ok;
+}
+
+bool Desktop::ConfirmRisk(QWidget* parent, const QString& question) {
+  QMessageBox box(QMessageBox::Warning, "请确认", question, QMessageBox::Ok | QMessageBox::Cancel, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.setEscapeButton(QMessageBox::Cancel);
   return box.exec() == QMessageBox::Ok;
 }
 

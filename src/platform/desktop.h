@@ -17,8 +17,13 @@ class Desktop {
 
   // A message with a detail tells of a failure.
   virtual void Inform(QWidget* parent, const QString& message, const QString& detail = {});
+  // A success whose detail names what it made, such as the file written.
+  virtual void InformDone(QWidget* parent, const QString& message, const QString& detail);
   // True on OK.
   virtual bool Confirm(QWidget* parent, const QString& question);
+  // True on OK, for a question whose OK cannot be undone: Cancel is the default and has the focus, so that
+  // an Enter pressed out of habit changes nothing.
+  virtual bool ConfirmRisk(QWidget* parent, const QString& question);
 
   // These three give an empty text when the user cancels. Filters are Qt's: "JPG图片 (*.jpg);;…".
   virtual QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter);

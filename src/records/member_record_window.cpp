@@ -111,7 +111,12 @@ void MemberRecordWindow::Remove() {
   store_.Remove(member_, selected_record_number_);
   // The number may be given again, and must not then name that other record.
   selected_record_number_.clear();
-  if (!adding_) editor_.SetText("记录编号", {});
+  // A record that was being changed is gone, so there is nothing left to save: the editor locks, and 新增
+  // is open again. A new record in the editor is not the deleted one and stays.
+  if (!adding_) {
+    editor_.SetText("记录编号", {});
+    SetEditing(false);
+  }
   ListRecords();
   Removed();
 }

@@ -13,6 +13,7 @@ using testing::ElementsAre;
 
 constexpr char kNameTaken[] = "当前用户名称在系统中已经存在，请更换用户名称！";
 constexpr char kDeleteQuestion[] = "确定要删除当前选中的用户么？";
+constexpr char kBlankPassword[] = "密码不能只由空格组成，请重新输入！";
 
 class AccountsTest : public WorkstationTest {
  protected:
@@ -54,6 +55,14 @@ TEST_P(AccountsTest, AddedUsersLogInWithTheirRights) {
     Click(edit, "按钮_新增");
     Type(edit, "编辑框_用户名称", "李强");
     Click(edit, "选择框_指派管理人");
+    // Nobody could log in as a user saved without a password, or with blanks he cannot see he typed.
+    for (const auto& [password, refusal] :
+         {std::pair("", "用户密码必须填写！"), {" \u3000 ", kBlankPassword}}) {
+      Type(edit, "编辑框_用户密码", password);
+      ExpectRefusal(edit, "按钮_保存", refusal);
+      EXPECT_TRUE(IsEnabled(edit, "按钮_保存"));
+    }
+    Type(edit, "编辑框_用户密码", " 口令 ");
     Click(edit, "按钮_保存");
   });
   Click(window, "按钮_添加");
@@ -64,7 +73,7 @@ TEST_P(AccountsTest, AddedUsersLogInWithTheirRights) {
   EXPECT_FALSE(IsTicked(window, "数据备份"));
   Snapshot(window);
   EXPECT_TRUE(Authenticate(connection, "Admin", "口令'1").UserRights.all());
-  EXPECT_THROW(Authenticate(connection, "李强", "口令'1"), Refusal);
+  EXPECT_TRUE(Authenticate(connection, "李强", " 口令 ").UserRights.test(RightAssignManager));
 }
 
 TEST_P(AccountsTest, ModifyingKeepsThePasswordUnlessOneIsTyped) {
@@ -88,6 +97,8 @@ TEST_P(AccountsTest, ModifyingKeepsThePasswordUnlessOneIsTyped) {
 
   ClickItem(*window, "列表框1", "YH1000-王小芳(工会干事)");
   ui.ExpectWindow("UserEditWindow", [&](QDialog& edit) {
+    Type(edit, "编辑框_用户密码", "  ");
+    ExpectRefusal(edit, "按钮_保存", kBlankPassword);
     Type(edit, "编辑框_用户密码", "新");
     Click(edit, "按钮_保存");
   });
@@ -125,6 +136,68 @@ TEST_P(AccountsTest, ARenamedUserKeepsHisMembers) {
   LogInAs("李四A", {RightMemberManagement});
   const auto members = Show<members::MemberManagementWindow>();
   EXPECT_THAT(GridColumn(*members, "姓名"), ElementsAre("王芳"));
+}
+
+// Each box stores its own column, and the login reads each column into its own flag.
+TEST_P(AccountsTest, EachRightIsTickedStoredAndReadOnItsOwn) {
+  const std::pair<QString, Right> rights[] = {
+      {"系统设置", RightSystemSettings},
+      {"用户管理", RightUserManagement},
+      {"数据备份", RightDataBackup},
+      {"数据恢复", RightDataRestore},
+      {"系统初始化", RightSystemInitialisation},
+      {"使用单位设置", RightUsingUnitSettings},
+      {"全局管理", RightGlobalManagement},
+      {"指派管理人", RightAssignManager},
+      {"会员信息管理", RightMemberManagement},
+      {"添加会员", RightMemberAdd},
+      {"修改会员", RightMemberModify},
+      {"删除会员", RightMemberDelete},
+      {"导入会员", RightMemberImport},
+      {"导出会员", RightMemberExport},
+      {"组织调整", RightOrganisationAdjust},
+      {"转出登记", RightTransferOut},
+      {"考勤管理", RightAttendance},
+      {"违纪管理", RightDiscipline},
+      {"任职管理", RightAppointment},
+      {"培训管理", RightTraining},
+      {"考评管理", RightEvaluation},
+      {"奖惩管理", RightRewardPunishment},
+      {"考察管理", RightInvestigation},
+      {"政审管理", RightPoliticalReview},
+      {"谈话管理", RightInterview},
+      {"简历管理", RightResume},
+      {"家庭成员管理", RightFamilyMembers},
+      {"亡故管理", RightDeathRegistration},
+      {"慰问管理", RightCondolence},
+      {"帮扶管理", RightAssistance},
+      {"会员经济状况管理", RightEconomicStatus},
+      {"本级工会财务管理", RightUnionFinance},
+      {"会员缴费记录管理", RightPaymentRecords},
+      {"收费统计", RightDuesStatistics},
+      {"缴费登记", RightPaymentRegistration},
+      {"缴费预置", RightDuesPreset},
+  };
+  AddUser("YH001", "王芳", {{"用户密码", HashPassword("口令")}});
+  const auto window = Show<UserManagementWindow>();
+  QStringList boxes;
+  for (const auto& [column, right] : rights) {
+    SCOPED_TRACE(column.toStdString());
+    ui.ExpectWindow("UserEditWindow", [&](QDialog& edit) {
+      for (QCheckBox* box : edit.findChildren<QCheckBox*>()) {
+        boxes << box->objectName();
+        if (box->isChecked()) box->click();
+      }
+      Click(edit, "选择框_" + column);
+      Click(edit, "按钮_保存");
+    });
+    Click(*window, "按钮_修改");
+    EXPECT_EQ(Authenticate(connection, "王芳", "口令").UserRights,
+              decltype(LoginState::UserRights)().set(right));
+    EXPECT_TRUE(IsTicked(*window, column));
+  }
+  boxes.removeDuplicates();
+  EXPECT_EQ(boxes.size(), std::size(rights));
 }
 
 TEST_P(AccountsTest, DeletingAsksAndTellsWhenTheUserIsGone) {
@@ -173,6 +246,24 @@ TEST_P(AccountsTest, EveryoneChangesHisOwnPasswordAfterGivingTheOldOne) {
     Trigger(main, "用户登录密码修改");
     EXPECT_EQ(Authenticate(connection, name, "Secret").CurrentUserName, name);
   }
+}
+
+TEST_P(AccountsTest, EnterLeadsThroughTheNewPasswordToTheChange) {
+  AddUser("YH001", "王芳", {{"用户密码", HashPassword("旧")}});
+  LogInAs("王芳", {});
+  const auto window = Show<PasswordChangeWindow>();
+  Type(*window, "编辑框_输入原密码", "旧");
+  PressEnter(*window, "编辑框_输入原密码");
+  for (const QString password : {"  ", "新口令"}) {
+    Type(*window, "编辑框_输入新密码", password);
+    PressEnter(*window, "编辑框_输入新密码");
+    EXPECT_EQ(window->focusWidget(), &Find<QLineEdit>(*window, "编辑框_确认新密码"));
+    Type(*window, "编辑框_确认新密码", password);
+    ui.ExpectMessage(password == "新口令" ? "密码修改成功，下次登录时请合用新密码！" : kBlankPassword);
+    PressEnter(*window, "编辑框_确认新密码");
+    ui.RequireAllTaken();
+  }
+  EXPECT_EQ(Authenticate(connection, "王芳", "新口令").CurrentUserNumber, "YH001");
 }
 
 TEST_P(AccountsTest, AnAccountThatIsGoneUnlocksNothing) {

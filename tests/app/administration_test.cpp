@@ -58,12 +58,49 @@ TEST_P(AdministrationTest, TheUnitsOwnRightIsEnoughToRenameIt) {
   EXPECT_THAT(Stored(db::kUsingUnit, {"使用单位"}), ElementsAre(kUnitName));
 }
 
+TEST_P(AdministrationTest, TheUnitsWindowAlsoSetsTheLetterheadAndStoresBothOrNeither) {
+  LogInAs("王芳", {RightUsingUnitSettings});
+  const QStringList letterhead = {"单位名称", "所在地址", "联系电话", "传真号码", "联系人"};
+  ui.ExpectWindow("UsingUnitSettingsWindow", [&](QDialog& window) {
+    // As the first start leaves it when the letterhead was skipped.
+    EXPECT_EQ(TextOf(window, "编辑框_单位名称"), kUnitName);
+    EXPECT_EQ(TextOf(window, "编辑框_所在地址"), "");
+    Type(window, "编辑框_使用单位", "江州港务工会");
+    EXPECT_EQ(TextOf(window, "编辑框_单位名称"), "江州港务工会");
+    for (const auto& [box, text] : {std::pair("所在地址", "江州市港湾路1号"),
+                                    {"联系电话", "0571-1234567"},
+                                    {"传真号码", "0571-7654321"},
+                                    {"联系人", "周主席"}}) {
+      Type(window, QString("编辑框_") + box, text);
+    }
+    BreakWrites(connection, db::kLetterhead);
+    ClickAndRead(window, "按钮_确定", "数据保存失败！");
+    EXPECT_THAT(Stored(db::kUsingUnit, {"使用单位"}), ElementsAre(kUnitName));
+    MendWrites(connection, db::kLetterhead);
+    Click(window, "按钮_确定");
+    EXPECT_EQ(main.windowTitle(), "江州港务工会Quorvane V1.3");
+    ClickAndRead(window, "按钮_确定", "当前内容未曾修改过，不必保存！");
+
+    // The letterhead alone is a change; a letter signed in another name keeps it through a rename.
+    Type(window, "编辑框_单位名称", "江州港务集团工会委员会");
+    Click(window, "按钮_确定");
+    Type(window, "编辑框_使用单位", "江州港务集团工会");
+    EXPECT_EQ(TextOf(window, "编辑框_单位名称"), "江州港务集团工会委员会");
+    Click(window, "按钮_确定");
+  });
+  Trigger(main, "使用单位设置");
+  EXPECT_THAT(Stored(db::kUsingUnit, {"使用单位"}), ElementsAre("江州港务集团工会"));
+  EXPECT_THAT(Stored(db::kLetterhead, letterhead),
+              ElementsAre("江州港务集团工会委员会|江州市港湾路1号|0571-1234567|0571-7654321|周主席"));
+}
+
 TEST_P(AdministrationTest, AboutTellsTheVersion) {
   ui.ExpectWindow("AboutWindow", [](QDialog& window) { EXPECT_EQ(TextOf(window, "标签2"), "版本号：V1.3"); });
   Trigger(main, "关于程序");
 }
 
 TEST_P(AdministrationTest, EachBackupIsAPrivateFileOfItsOwn) {
+  QStringList written;
   ui.ExpectWindow("DatabaseBackupWindow", [&](QDialog& window) {
     Type(window, "编辑框_备份目录", "");
     ClickAndRead(window, "按钮_执行备份", "请选择备份文件保存目录！");
@@ -73,12 +110,16 @@ TEST_P(AdministrationTest, EachBackupIsAPrivateFileOfItsOwn) {
       ui.ExpectFileDialog(chosen);
       Click(window, "按钮_选择");
       ClickAndRead(window, "按钮_执行备份", "数据备份成功！");
+      written << ui.LastDetail();
     }
   });
   Trigger(main, "数据备份");
   const QStringList files = QDir(folder.path()).entryList(QDir::Files);
   ASSERT_THAT(files, testing::UnorderedElementsAre("vozizevad_ivar2026年05月18日09时30分00秒.bak",
                                                    "vozizevad_ivar2026年05月18日09时30分00秒-2.bak"));
+  // The officer is told where each went.
+  EXPECT_THAT(written, ElementsAre(folder.filePath("vozizevad_ivar2026年05月18日09时30分00秒.bak"),
+                                   folder.filePath("vozizevad_ivar2026年05月18日09时30分00秒-2.bak")));
   EXPECT_FALSE(QFile::permissions(folder.filePath(files.first())) & (QFile::ReadGroup | QFile::ReadOther));
 }
 
@@ -101,7 +142,7 @@ TEST_P(AdministrationTest, ARestoreBringsTheDataBackAndTheWindowsFollow) {
       Click(window, "按钮_选择备份");
     }
     auto other = SecondWorkstation();
-    ui.ExpectQuestion(kRestoreQuestion);
+    ui.ExpectRiskyQuestion(kRestoreQuestion);
     ClickAndRead(window, "按钮_确定恢复", "恢复失败！");
     other.reset();
 
@@ -112,9 +153,9 @@ TEST_P(AdministrationTest, ARestoreBringsTheDataBackAndTheWindowsFollow) {
                    "系统数据库和数据库日志应当在相同文件夹下，你现在所设置的两项路径不同，请重新设置！");
     }
     Type(window, "编辑框_接收日志路径", "/data/union_log.ldf");
-    ui.ExpectQuestion(kRestoreQuestion, false);
+    ui.ExpectRiskyQuestion(kRestoreQuestion, false);
     Click(window, "按钮_确定恢复");
-    ui.ExpectQuestion(kRestoreQuestion);
+    ui.ExpectRiskyQuestion(kRestoreQuestion);
     ClickAndRead(window, "按钮_确定恢复", "恢复成功！");
   });
   Trigger(main, "数据恢复");
@@ -126,16 +167,16 @@ TEST_P(AdministrationTest, ARestoreBringsTheDataBackAndTheWindowsFollow) {
 TEST_P(AdministrationTest, InitialisingSaysSoOnlyWhenItDid) {
   AddMember("HY1", "张三");
   station.CurrentMemberNumber = "HY1";
-  ui.ExpectQuestion(kInitialiseQuestion, false);
+  ui.ExpectRiskyQuestion(kInitialiseQuestion, false);
   Trigger(main, "系统初始化");
   BreakTable(connection, db::kDuesMonths);
-  ui.ExpectQuestion(kInitialiseQuestion);
+  ui.ExpectRiskyQuestion(kInitialiseQuestion);
   ui.ExpectMessage("删除失败！");
   Trigger(main, "系统初始化");
   MendTable(connection, db::kDuesMonths);
   EXPECT_THAT(Stored(db::kMembers, {"姓名"}), ElementsAre("张三"));
 
-  ui.ExpectQuestion(kInitialiseQuestion);
+  ui.ExpectRiskyQuestion(kInitialiseQuestion);
   ui.ExpectMessage("系统已初始化！");
   Trigger(main, "系统初始化");
   EXPECT_THAT(told, ElementsAre("list"));

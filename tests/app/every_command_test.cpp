@@ -13,7 +13,7 @@ using testing::UnorderedElementsAreArray;
 
 // What a command shows when it is allowed to run.
 struct Shows {
-  enum Kind { kModal, kModeless, kQuestion, kMessage, kPreview, kOpenedFile } kind;
+  enum Kind { kModal, kModeless, kQuestion, kRiskyQuestion, kMessage, kPreview, kOpenedFile } kind;
   QString what = {};
 };
 
@@ -21,6 +21,7 @@ Shows Modal(const QString& window) { return {Shows::kModal, window}; }
 Shows Modeless(const QString& window) { return {Shows::kModeless, window}; }
 // Answered with Cancel.
 Shows Question(const QString& question) { return {Shows::kQuestion, question}; }
+Shows RiskyQuestion(const QString& question) { return {Shows::kRiskyQuestion, question}; }
 Shows Message(const QString& message) { return {Shows::kMessage, message}; }
 
 QString Sorry(const QString& right) { return QString("对不起，你没有%1，请联系统管理员授予！").arg(right); }
@@ -46,6 +47,9 @@ class EveryCommandTest : public WorkstationTest {
         break;
       case Shows::kQuestion:
         ui.ExpectQuestion(shows.what, false);
+        break;
+      case Shows::kRiskyQuestion:
+        ui.ExpectRiskyQuestion(shows.what, false);
         break;
       case Shows::kMessage:
         ui.ExpectMessage(shows.what);
@@ -97,32 +101,44 @@ TEST_P(EveryCommandTest, EachItemOfTheMainWindowOpensItsWindowOrRefuses) {
     QString item;
     Shows shows;
     QString refusal = {};
+    // Each of them admits a user on its own.
+    QList<Right> rights = {};
   };
   const Case cases[] = {
-      {"数据备份", Modal("DatabaseBackupWindow"), Sorry("数据备份权")},
-      {"数据恢复", Modal("DatabaseRestoreWindow"), Sorry("数据恢复权")},
+      {"数据备份", Modal("DatabaseBackupWindow"), Sorry("数据备份权"), {RightDataBackup}},
+      {"数据恢复", Modal("DatabaseRestoreWindow"), Sorry("数据恢复权"), {RightDataRestore}},
       {"系统初始化",
-       Question("本操作将彻底清空全部系统数据，使系统变成初始状态，且不可恢复，确定要执行初始化么？"),
-       Sorry("系统初始化权限")},
+       RiskyQuestion("本操作将彻底清空全部系统数据，使系统变成初始状态，且不可恢复，确定要执行初始化么？"),
+       Sorry("系统初始化权限"),
+       {RightSystemInitialisation}},
       {"用户登录密码修改", Modal("PasswordChangeWindow")},
       {"重新连接数据库", Message("数据库连接成功，可继续使用软件！")},
       {"退出程序", Question("确定要退出程序么？")},
-      {"用户管理", Modeless("UserManagementWindow"), Sorry("用户管理权")},
-      {"使用单位设置", Modal("UsingUnitSettingsWindow"), Sorry("系统设置权")},
+      {"用户管理", Modeless("UserManagementWindow"), Sorry("用户管理权"), {RightUserManagement}},
+      {"使用单位设置",
+       Modal("UsingUnitSettingsWindow"),
+       Sorry("系统设置权"),
+       {RightSystemSettings, RightUsingUnitSettings}},
       {"票据模式设置", Modal("ReceiptPrintModeWindow")},
-      {"票据基础设置", Modal("ReceiptSettingsWindow"), kNeedsSettingsRight},
-      {"工会机构设置", Modal("UnionOrganisationWindow"), kNeedsSettingsRight},
-      {"会员类别选项管理", Modal("MemberCategoriesWindow"), kSorryNeedsSettingsRight},
-      {"会员当前身份选项管理", Modal("MemberIdentityOptionsWindow"), kSorryNeedsSettingsRight},
+      {"票据基础设置", Modal("ReceiptSettingsWindow"), kNeedsSettingsRight, {RightSystemSettings}},
+      {"工会机构设置", Modal("UnionOrganisationWindow"), kNeedsSettingsRight, {RightSystemSettings}},
+      {"会员类别选项管理", Modal("MemberCategoriesWindow"), kSorryNeedsSettingsRight, {RightSystemSettings}},
+      {"会员当前身份选项管理",
+       Modal("MemberIdentityOptionsWindow"),
+       kSorryNeedsSettingsRight,
+       {RightSystemSettings}},
       {"会员其他缴费项目管理", Modal("FeeItemsWindow")},
-      {"从EXCEL导入会员", Modal("ExcelMemberImportWindow"), "对不起，你没有导入学生权，请联系管理员授予。"},
-      {"会员信息管理", Modeless("MemberManagementWindow"), Sorry("会员信息管理权")},
-      {"查看已删除会员", Modeless("DeletedMembersWindow"), kNeedsSettingsRight},
-      {"收费统计", Modeless("DuesStatisticsWindow"), Sorry("收费统计权")},
+      {"从EXCEL导入会员",
+       Modal("ExcelMemberImportWindow"),
+       "对不起，你没有导入学生权，请联系管理员授予。",
+       {RightMemberImport}},
+      {"会员信息管理", Modeless("MemberManagementWindow"), Sorry("会员信息管理权"), {RightMemberManagement}},
+      {"查看已删除会员", Modeless("DeletedMembersWindow"), kNeedsSettingsRight, {RightSystemSettings}},
+      {"收费统计", Modeless("DuesStatisticsWindow"), Sorry("收费统计权"), {RightDuesStatistics}},
       {"关于程序", Modal("AboutWindow")},
-      {"图形按钮1", Modeless("MemberManagementWindow"), Sorry("会员信息管理权")},
-      {"图形按钮2", Modeless("DuesStatisticsWindow"), Sorry("收费统计权")},
-      {"图形按钮3", Modeless("FinanceWindow"), Sorry("本级工会财务管理权")},
+      {"图形按钮1", Modeless("MemberManagementWindow"), Sorry("会员信息管理权"), {RightMemberManagement}},
+      {"图形按钮2", Modeless("DuesStatisticsWindow"), Sorry("收费统计权"), {RightDuesStatistics}},
+      {"图形按钮3", Modeless("FinanceWindow"), Sorry("本级工会财务管理权"), {RightUnionFinance}},
   };
   MainWindow main(station);
   main.show();
@@ -134,12 +150,22 @@ TEST_P(EveryCommandTest, EachItemOfTheMainWindowOpensItsWindowOrRefuses) {
     EXPECT_EQ(item->isEnabled(), item->text() != "操作说明") << qPrintable(item->text());
   }
 
+  // A command wired to a neighbouring right would let in the one and turn away the other.
   const LoginState administrator = station.Login;
-  for (const auto& [item, shows, refusal] : cases) {
+  for (const auto& [item, shows, refusal, rights] : cases) {
     SCOPED_TRACE(item.toStdString());
     const auto act = [&] { item.startsWith("图形按钮") ? Click(main, item) : Trigger(main, item); };
-    LogInAs("王芳", {RightGlobalManagement});
+    QList<Right> others;
+    for (const RightColumn& column : kRightColumns) {
+      if (!rights.contains(column.right)) others << column.right;
+    }
+    LogInAs("王芳", others);
     Expect(refusal.isEmpty() ? shows : Message(refusal), act);
+    for (const Right right : rights) {
+      SCOPED_TRACE(kRightColumns[right].name);
+      LogInAs("王芳", {right});
+      Expect(shows, act);
+    }
     station.Login = administrator;
     Expect(shows, act);
   }

@@ -1,3 +1,5 @@
+#include <QStatusBar>
+
 #include "app/main_window.h"
 #include "support/look_faults.h"
 #include "support/workstation_test.h"
@@ -49,6 +51,27 @@ TEST_P(WindowsLookTest, TheShellsWindowsAreTidyUnderALongUnitName) {
                                      {"数据恢复", "DatabaseRestoreWindow"},
                                      {"用户登录密码修改", "PasswordChangeWindow"}}) {
     Open(main, item, window);
+  }
+}
+
+// The longest official names run to nearly sixty characters.
+TEST_P(WindowsLookTest, TheMainWindowShowsTheLongestNameWhole) {
+  const QString name =
+      "中国石油天然气股份有限公司江州石化分公司炼油二厂（江州石化集团有限责任公司第二炼油厂暨石化职工技术学校"
+      "）"
+      "工会委员会";
+  station.UseUnitName = name;
+  MainWindow main(station);
+  main.show();
+  for (const QSize size : {QSize(943, 502), main.minimumSize(), QSize(1350, 688)}) {
+    SCOPED_TRACE(size.width());
+    main.resize(size);
+    QApplication::processEvents();
+    ExpectNoLookFaults(main);
+    const QLabel& pane = *main.statusBar()->findChildren<QLabel*>().value(1);
+    EXPECT_TRUE(pane.text() == name || pane.toolTip() == name) << qPrintable(pane.text());
+    EXPECT_LE(pane.geometry().right(), main.statusBar()->width());
+    Snapshot(main, QString("MainWindow-%1").arg(size.width()));
   }
 }
 

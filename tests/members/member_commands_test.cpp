@@ -143,10 +143,10 @@ TEST_P(MemberCommandsTest, DeletesRestoresAndPurges) {
   EXPECT_THAT(Names(*deleted), ElementsAre("陈国强", "周海"));
 
   const auto purge = [&](bool agreed, const QString& message = {}) {
-    ui.ExpectQuestion(
+    ui.ExpectRiskyQuestion(
         "此操作将使被选择的会员被从数据库中彻底删除，并且不可恢复，需要特别谨慎！现在确定要执行【彻底删除】的"
         "危险操作么？？");
-    ui.ExpectQuestion(
+    ui.ExpectRiskyQuestion(
         "【彻底删除】很危险，请确保当前选择的会员都是以后不需要继续在系统中存在的。请再次确认：真的要继续执行"
         "此操作么？？",
         agreed);

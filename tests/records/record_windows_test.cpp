@@ -1,5 +1,6 @@
 #include "records/batch_record_window.h"
 #include "records/career/career_records.h"
+#include "records/conduct/conduct_records.h"
 #include "records/member_record_window.h"
 #include "records/records_fixture.h"
 
@@ -53,6 +54,42 @@ TEST_P(RecordWindowsTest, AddsChangesAndDeletesTheMembersOwnRecords) {
   ui.ExpectQuestion(kDeleteQuestion);
   Click(*window, "按钮_删除");
   EXPECT_THAT(Records(), ElementsAre("PX20250007|HY2|别人的", "PX20260002|HY1|心理健康"));
+}
+
+// Where 删除 works while a record is changed, deleting that record ends the change: nothing is left to save.
+TEST_P(RecordWindowsTest, DeletingTheRecordBeingChangedLocksTheEditor) {
+  for (const RecordKind& kind :
+       {InvestigationRecords(), TrainingRecords(), AppointmentRecords(), EvaluationRecords(), ResumeRecords(),
+        FamilyMemberRecords(), PoliticalReviewRecords(), TransferOutRecords(), DisciplineRecords(),
+        AttendanceRecords(), InterviewRecords(), RewardPunishmentRecords(), CondolenceRecords(),
+        AssistanceRecords()}) {
+    SCOPED_TRACE(kind.window_name.toStdString());
+    connection.Execute(DeleteAll(kind.table));
+    Add(kind.table, {{"记录编号", "R1"}, {"会员编号", "HY1"}});
+    Add(kind.table, {{"记录编号", "R2"}, {"会员编号", "HY1"}});
+    const auto window = Show<MemberRecordWindow>(kind);
+    ClickRow(*window, 0);
+    Click(*window, "按钮_修改");
+    if (!IsEnabled(*window, "按钮_删除")) continue;
+    ui.ExpectQuestion(kDeleteQuestion);
+    Click(*window, "按钮_删除");
+    EXPECT_THAT(Stored(kind.table, {"记录编号"}), ElementsAre("R2"));
+    EXPECT_TRUE(IsEnabled(*window, "按钮_新增"));
+    EXPECT_TRUE(IsEnabled(*window, "按钮_修改"));
+    EXPECT_FALSE(IsEnabled(*window, "按钮_保存"));
+    ui.ExpectMessage(kind.nothing_to_modify);
+    Click(*window, "按钮_修改");
+
+    // A new record is kept in the editor while another one is deleted.
+    ClickRow(*window, 0);
+    Click(*window, "按钮_新增");
+    const QString added = TextOf(*window, "编辑框_记录编号");
+    ui.ExpectQuestion(kDeleteQuestion);
+    Click(*window, "按钮_删除");
+    EXPECT_THAT(Stored(kind.table, {"记录编号"}), IsEmpty());
+    EXPECT_TRUE(IsEnabled(*window, "按钮_保存"));
+    EXPECT_EQ(TextOf(*window, "编辑框_记录编号"), added);
+  }
 }
 
 TEST_P(RecordWindowsTest, ASaveThatCannotBeMadeKeepsTheInput) {

@@ -99,6 +99,10 @@ void ScriptedDesktop::ExpectQuestion(const QString& question, bool answer) {
   steps_.push_back({"question " + question, answer});
 }
 
+void ScriptedDesktop::ExpectRiskyQuestion(const QString& question, bool answer) {
+  steps_.push_back({"risky question " + question, answer});
+}
+
 void ScriptedDesktop::ExpectFileDialog(const QString& path) {
   steps_.push_back({.prompt = "file dialog", .path = path});
 }
@@ -128,8 +132,17 @@ void ScriptedDesktop::Inform(QWidget*, const QString& message, const QString& de
   Take("message " + message, detail);
 }
 
+// A success's detail is read by LastDetail(), like a failure's.
+void ScriptedDesktop::InformDone(QWidget* parent, const QString& message, const QString& detail) {
+  Inform(parent, message, detail);
+}
+
 bool ScriptedDesktop::Confirm(QWidget*, const QString& question) {
   return Take("question " + question).answer;
+}
+
+bool ScriptedDesktop::ConfirmRisk(QWidget*, const QString& question) {
+  return Take("risky question " + question).answer;
 }
 
 void ScriptedDesktop::ShowModal(QDialog& window) {

@@ -48,6 +48,8 @@ class ScriptedDesktop : public Desktop {
 
   void ExpectMessage(const QString& message);
   void ExpectQuestion(const QString& question, bool answer = true);
+  // A question whose safe answer, Cancel, is its default.
+  void ExpectRiskyQuestion(const QString& question, bool answer = true);
   // Any of the three file dialogs; an empty path cancels it.
   void ExpectFileDialog(const QString& path);
   // `use` works in the window, and queues what it expects there. A window that it leaves open is closed.
@@ -67,7 +69,9 @@ class ScriptedDesktop : public Desktop {
   bool FirstFilterShows(const QString& file_name) const;
 
   void Inform(QWidget* parent, const QString& message, const QString& detail = {}) override;
+  void InformDone(QWidget* parent, const QString& message, const QString& detail) override;
   bool Confirm(QWidget* parent, const QString& question) override;
+  bool ConfirmRisk(QWidget* parent, const QString& question) override;
   QString ChooseFileToOpen(QWidget*, const QString&, const QString& filter) override {
     last_filter_ = filter;
     return ChosenPath();

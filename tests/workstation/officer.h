@@ -47,7 +47,11 @@ class Officer : private Desktop {
   QWidget& Open(Arguments&&... arguments);
 
   void Inform(QWidget* parent, const QString& message, const QString& detail) override;
+  void InformDone(QWidget* parent, const QString& message, const QString& detail) override {
+    Inform(parent, message, detail);
+  }
   bool Confirm(QWidget*, const QString&) override { return true; }
+  bool ConfirmRisk(QWidget*, const QString&) override { return true; }
   QString ChooseFileToOpen(QWidget*, const QString&, const QString&) override { return chosen_file_; }
 
   TestClock clock_;

@@ -280,7 +280,8 @@ TEST_P(UnionYearTest, FromTheFirstStartToARestoreThatBringsTheYearBack) {
   const QStringList files = QDir(backups.path()).entryList(QDir::Files);
   ASSERT_EQ(files.size(), 1);
 
-  ui.ExpectQuestion("本操作将彻底清空全部系统数据，使系统变成初始状态，且不可恢复，确定要执行初始化么？");
+  ui.ExpectRiskyQuestion(
+      "本操作将彻底清空全部系统数据，使系统变成初始状态，且不可恢复，确定要执行初始化么？");
   ui.ExpectMessage("系统已初始化！");
   Trigger(main, "系统初始化");
   EXPECT_THAT(GridRows(members), IsEmpty());
@@ -289,7 +290,7 @@ TEST_P(UnionYearTest, FromTheFirstStartToARestoreThatBringsTheYearBack) {
   In(main, "数据恢复", "DatabaseRestoreWindow", [&](QDialog& restore) {
     ui.ExpectFileDialog(QDir(backups.path()).filePath(files.first()));
     Click(restore, "按钮_选择备份");
-    ui.ExpectQuestion(
+    ui.ExpectRiskyQuestion(
         "执行恢复操作将使数据库中原有的数据被替换成备份文件中的数据，原数据不可再恢复，请务必谨慎操作！"
         "如果当前数据库中有需要的数据，请务必先执行备份！现在要继续执行恢复操作么？");
     Reads(restore, "按钮_确定恢复", "恢复成功！");
