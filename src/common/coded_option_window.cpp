@@ -33,7 +33,7 @@ void CodedOptionWindow::LoadOptions() {
   grid_->Load([this] {
     return Db().Read(Select(options_.codes.table).Columns(form_.Columns()).OrderBy(options_.code.column));
   });
-  grid_->SetCurrentRow(0);
+  // Nothing is chosen until the officer chooses it: 删除 takes the option away without a question.
 }
 
 void CodedOptionWindow::Add() {

@@ -27,9 +27,10 @@ void OptionListWindow::LoadOptions() {
   rows_ = connection_.Read(Select(options_.table).Columns({options_.column, options_.table.Identity().name}));
   list_->clear();
   list_->addItems(rows_.Texts());
-  if (options_.starts_on_last) list_->setCurrentRow(list_->count() - 1);
+  // Nothing is chosen until the officer chooses it, lest 删除 or 修改 act on an option that he never
+  // looked at. A list that gets the focus would otherwise choose its first item unasked.
+  list_->setCurrentIndex({});
   ShowChosen();
-  // A list that gets the focus would choose its first item unasked.
   edit_->setFocus();
 }
 

@@ -15,7 +15,6 @@ struct OptionList {
   QString group = column;
   // The box is locked until "添加" or the additional button "修改" opens it.
   bool locks = false;
-  bool starts_on_last = false;
 };
 
 class OptionListWindow : public Window {

@@ -88,6 +88,8 @@ class Workstation : public QObject {
   // Requests to the member window, from whoever has changed what it shows. While it is closed nobody listens.
   void RefreshMemberList();
   void RebuildOrganisationTree();
+  // After a payment or a preset is stored, for what shows a member's dues.
+  void DuesChanged();
   // After a restore or the initialisation, for the other windows that stay open beside the main window.
   void DataReplaced();
 };

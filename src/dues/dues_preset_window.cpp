@@ -27,6 +27,7 @@ void DuesPresetWindow::GenerateDuesPrepayments() {
   progress_->Follow([&](const Progress& progress) {
     ReplacePresets(Db(), Station().CheckedMemberNumbers, period_.Get(), month_count, progress);
   });
+  Q_EMIT Station().DuesChanged();
   Inform("会费预交表生成完成。");
   accept();
 }

@@ -10,6 +10,9 @@
 namespace quorvane::dues {
 namespace {
 
+// A payer who pays two years ahead still gets one sheet to keep.
+constexpr int kMonthsOnOneSheet = 24;
+
 // For the stub, the accounting copy and the payer's copy.
 QList<bool> StampedCopies(const ReceiptSettings& settings) {
   return {settings.ReceiptStampOnStub, settings.ReceiptStampOnAccountingCopy,
@@ -44,6 +47,7 @@ void FillVoucherReceipt(Report& report, const ReceiptSettings& settings, const D
   // What was handed over, which need not be the sum of the months.
   report.SetParameter("合计金额", CurrencyText(data.total));
   report.SetRows(data.months);
+  report.KeepOnOneSheetUpTo(kMonthsOnOneSheet);
 }
 
 }  // namespace

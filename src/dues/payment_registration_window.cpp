@@ -60,6 +60,7 @@ void PaymentRegistrationWindow::SavePaymentRegistration() {
       .collector = Station().Login.CurrentUserName,
       .remark = form_.Text("备注")};
   registered_ledger_number_ = RegisterPayment(Db(), payment, Station().Time.Today());
+  Q_EMIT Station().DuesChanged();
   print_->setEnabled(true);
   print_->setFocus();
   inputs_->setEnabled(false);

@@ -44,6 +44,7 @@ MemberManagementWindow::MemberManagementWindow(Workstation& workstation, QWidget
   });
   On(&workstation, &Workstation::RefreshMemberList, query);
   On(&workstation, &Workstation::RebuildOrganisationTree, load_tree);
+  On(&workstation, &Workstation::DuesChanged, [this] { details_.Show(Station().CurrentMemberNumber); });
   On(&workstation, &Workstation::DataReplaced, [this, load_tree] {
     LoadMemberTabs();
     load_tree();

@@ -23,8 +23,7 @@ OptionList ArchiveLocationOptions() {
           .table = db::kArchiveLocations,
           .column = "档案所在",
           .group = "档案所在（去向）",
-          .locks = true,
-          .starts_on_last = true};
+          .locks = true};
 }
 
 QStringList Without(QStringList columns, const QStringList& excluded) {

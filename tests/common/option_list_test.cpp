@@ -1,3 +1,7 @@
+#include <QListWidget>
+#include <QTest>
+
+#include "common/coded_option_window.h"
 #include "common/option_list_window.h"
 #include "support/workstation_test.h"
 
@@ -36,6 +40,43 @@ TEST_P(OptionListTest, AddsRenamesAndDeletesOneRowAtATime) {
   Click(*window, "按钮_删除");
   EXPECT_THAT(Stored(table, {"考察类别"}), ElementsAre("入会考察", "任前考察"));
   EXPECT_THAT(ItemsOf(*window, "列表框1"), ElementsAre("入会考察", "任前考察"));
+}
+
+// Opened as a command opens it, with the focus in the window, on a table that already holds options.
+TEST_P(OptionListTest, NothingIsChosenBeforeTheOfficerChoosesIt) {
+  for (const char* text : {"任前考察", "年度考察"}) Add(db::kInvestigationCategories, {{"考察类别", text}});
+  for (const bool locks : {false, true}) {
+    const auto window = Show<OptionListWindow>(OptionList{.window_name = "Options",
+                                                          .caption = "考察类别设置",
+                                                          .table = db::kInvestigationCategories,
+                                                          .column = "考察类别",
+                                                          .locks = locks});
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(TextOf(*window, "编辑框_考察类别"), "") << locks;
+    EXPECT_EQ(Find<QListWidget>(*window, "列表框1").currentRow(), -1) << locks;
+    ui.ExpectMessage("请先选中要删除的数据！");
+    Click(*window, "按钮_删除");
+    if (locks) {
+      ui.ExpectMessage("请先选中要修改的项目！");
+      Click(*window, "按钮_修改");
+    }
+  }
+
+  // The categories that a new database comes with.
+  const QStringList categories = Stored(db::kMemberCategories, {"类别名称"});
+  ASSERT_FALSE(categories.isEmpty());
+  const auto coded = Show<CodedOptionWindow>(CodedOptions{.window_name = "Codes",
+                                                          .caption = "会员类别选项管理",
+                                                          .codes = {db::kMemberCategories, "HL", 2},
+                                                          .code = TextField("类别编号"),
+                                                          .name = TextField("类别名称")});
+  coded->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(coded.get()));
+  EXPECT_EQ(TextOf(*coded, "编辑框_类别名称"), "");
+  ui.ExpectMessage("当前没有数据被选择，不能执行此操作！");
+  Click(*coded, "按钮_删除");
+  EXPECT_EQ(Stored(db::kMemberCategories, {"类别名称"}), categories);
 }
 
 }  // namespace

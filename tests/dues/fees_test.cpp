@@ -22,9 +22,11 @@ QUORVANE_ON_BOTH_ENGINES(FeesTest);
 TEST_P(FeesTest, AnItemsNumberIsNotGivenAgainWhilePaymentsReferToIt) {
   Add(db::kFeePayments, {{"缴费编号", "1"}, {"缴费项目", "JF002"}});
   const auto window = Show<FeeItemsWindow>();
+  ClickRow(*window, 0);
   Click(*window, "按钮_新增");
   Type(*window, "编辑框_项目名", "活动费");
   Click(*window, "按钮_保存");
+  ClickRow(*window, 0);
   Click(*window, "按钮_修改");
   Choose(*window, "组合框_缴费周期", "周年");
   Type(*window, "编辑框_缴费标准", "1200.5");

@@ -1,5 +1,6 @@
 #include <QBuffer>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include "dues/dues_preset_window.h"
 #include "dues/member_dues_history_window.h"
@@ -144,6 +145,55 @@ TEST_P(RegistrationTest, EachVoucherHoldsAYearOnItsOwnPaper) {
     });
     Click(*window, "按钮_打印收据");
     ++station.Receipts.ReceiptPrintMode;
+  }
+}
+
+// Two years stand on one sheet of each paper; a longer period goes on over sheets that each say whose
+// receipt they continue.
+TEST_P(RegistrationTest, EachVoucherHoldsTwoYearsOnOneSheetAndHeadsEveryFurtherSheet) {
+  struct Case {
+    QDate last;
+    int months;
+    const char* total;
+  };
+  const Case cases[] = {
+      {{2025, 4, 1}, 16, "￥408.00"}, {{2025, 12, 1}, 24, "￥612.00"}, {{2027, 4, 1}, 40, "￥1,020.00"}};
+  station.Receipts.ReceiptPreview = true;
+  for (const Case& paid : cases) {
+    // A payer of her own each time, so that the periods may overlap.
+    station.CurrentMemberNumber = QString("HY%1").arg(paid.months);
+    AddMember(station.CurrentMemberNumber, "王芳", {{"每月应缴会费", 25.5_d}});
+    const QDate first(2024, 1, 1);
+    const auto window = Pay(first, paid.last);
+    const QString period =
+        QString("时段：%1至%2").arg(first.toString("yyyy年M月"), paid.last.toString("yyyy年M月"));
+    for (station.Receipts.ReceiptPrintMode = 0; station.Receipts.ReceiptPrintMode < 3;
+         ++station.Receipts.ReceiptPrintMode) {
+      SCOPED_TRACE(QString("mode %1, %2 months")
+                       .arg(station.Receipts.ReceiptPrintMode)
+                       .arg(paid.months)
+                       .toStdString());
+      ui.ExpectPreview([&](const PrintOut& print) {
+        EXPECT_EQ(print.Text().count("月￥25.50"), paid.months);
+        EXPECT_EQ(print.Text().count(paid.total), 1);
+        EXPECT_EQ(print.Text().count("收款单位第一人民医院工会委员会"), 1);
+        if (paid.months <= 24) {
+          EXPECT_EQ(print.pages.size(), 1);
+          EXPECT_THAT(print.Text(), testing::Not(HasText("第1页")));
+        } else {
+          EXPECT_GE(print.pages.size(), 2);
+        }
+        for (qsizetype page = 0; page < print.pages.size(); ++page) {
+          const QString text = QString(print.pages[page]).remove(QRegularExpression("\\s"));
+          EXPECT_THAT(text, AllOf(HasText("医院工会收款收据"), HasText("编号：ZZ20260"),
+                                  HasText("交款人：王芳"), HasText(period)));
+          if (print.pages.size() > 1) {
+            EXPECT_THAT(text, HasText(QString("第%1页共%2页").arg(page + 1).arg(print.pages.size())));
+          }
+        }
+      });
+      Click(*window, "按钮_打印收据");
+    }
   }
 }
 

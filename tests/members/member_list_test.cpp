@@ -182,6 +182,33 @@ TEST_P(MemberListTest, ThePanelShowsTheChosenMembersLatestDues) {
   EXPECT_EQ(TextOf(*window, "编辑框_电话"), "");
 }
 
+TEST_P(MemberListTest, ThePanelShowsAPaymentAndAPresetAsSoonAsTheyAreMade) {
+  const auto window = Show<MemberManagementWindow>();
+  const QString payments = "高级表格_历史缴费状态";
+  ClickRow(*window, 0);
+  ASSERT_EQ(station.CurrentMemberNumber, "HY1");
+  ui.ExpectWindow("PaymentRegistrationWindow", [](QDialog& payment) {
+    ChoosePeriod(payment, {2026, 1, 1}, {2026, 3, 1});
+    Type(payment, "编辑框_月缴金额", "12.5");
+    Click(payment, "按钮_保存缴费记录");
+  });
+  Click(*window, "超级按钮_会费登记");
+  const QStringList rows = GridRows(*window, payments);
+  ASSERT_EQ(rows.size(), 4);
+  EXPECT_THAT(rows.first(), HasText("|2026年3月|"));
+  EXPECT_TRUE(rows.last().startsWith("合计|") && rows.last().endsWith("|￥37.50")) << rows.last();
+
+  TickRows(*window, {0});
+  ui.ExpectQuestion("执行此操作前，请确保每一个会员的 每月应缴会费 均大于0！ 现在是否继续进行缴费预置？");
+  ui.ExpectWindow("DuesPresetWindow", [this](QDialog& preset) {
+    ChoosePeriod(preset, {2026, 4, 1}, {2026, 12, 1});
+    ui.ExpectMessage("会费预交表生成完成。");
+    Click(preset, "按钮_批量生成会费预交");
+  });
+  Click(*window, "超级按钮_会费预置");
+  EXPECT_THAT(TextOf(*window, "标签_会费预置"), HasText("2026年4月-2026年12月，9个月"));
+}
+
 TEST_P(MemberListTest, EachTabShowsItsConfiguredColumns) {
   station.SystemSettings().Set("表单项目", "所有", "会员编号,性别,学籍号,1` FROM x").Save();
   const auto window = Show<MemberManagementWindow>();

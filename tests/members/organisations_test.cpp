@@ -117,6 +117,7 @@ TEST_P(CodedOptionsTest, CodesAreGivenAndNamesKept) {
   Click(*window, "按钮_保存");
   ClickRow(*window, 9);
   Click(*window, "按钮_删除");
+  ClickRow(*window, 0);
   Click(*window, "按钮_修改");
   Type(*window, "编辑框_身份名称", "正式会员");
   Click(*window, "按钮_保存");

@@ -168,6 +168,7 @@ TEST_P(PersonTest, ArchiveLocationsAreKeptFromTheForm) {
   const auto window = Show<PersonEditWindow>(PersonEditMode::kAdd);
   ui.ExpectWindow("ArchiveLocationOptionsWindow", [](QDialog& options) {
     EXPECT_FALSE(IsEnabled(options, "编辑框_档案所在"));
+    ClickItem(options, "列表框1", "人才服务中心");
     Click(options, "按钮_修改");
     Type(options, "编辑框_档案所在", "市档案馆");
     Click(options, "按钮_保存");

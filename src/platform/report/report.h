@@ -28,6 +28,12 @@ class Report {
   void SetRows(Result rows) { rows_ = std::move(rows); }
   void SetQuery(Connection& connection, const Query& query) { SetRows(connection.Read(query)); }
 
+  // For a form that is handed over whole, such as a receipt. Up to `rows` detail rows it stands on one sheet,
+  // with its rows set side by side or made lower as they must; a longer one repeats its header on every
+  // sheet and says which sheet of how many each is, so that no sheet can be taken for another's.
+  void KeepOnOneSheetUpTo(int rows) { one_sheet_rows_ = rows; }
+  int OneSheetRows() const { return one_sheet_rows_; }
+
   const ReportTemplate& Layout() const { return layout_; }
   const QHash<QString, QString>& Parameters() const { return parameters_; }
   const Result& Rows() const { return rows_; }
@@ -38,6 +44,7 @@ class Report {
   ReportTemplate layout_;
   QHash<QString, QString> parameters_;
   Result rows_;
+  int one_sheet_rows_ = 0;
 };
 
 }  // namespace quorvane

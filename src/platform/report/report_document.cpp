@@ -11,6 +11,12 @@ using enum ReportBox::Kind;
 
 // Keeps a form that fills its page exactly from being pushed over by a rounding error.
 constexpr double kTolerance = 0.01;
+// Between columns of rows set side by side.
+constexpr double kColumnGap = 4;
+// Rows lower than this share of their height would be too small to read.
+constexpr double kLeastSqueeze = 0.5;
+constexpr double kSqueezeStep = 0.05;
+constexpr double kSheetNumberHeight = 5;
 
 bool FollowsBandHeight(const ReportBox& box) { return box.place.height() == 0; }
 
@@ -23,13 +29,65 @@ qsizetype LinesThatFit(const TextLines& text, double height) {
 }  // namespace
 
 ReportDocument::ReportDocument(Report report)
-    : report_(std::move(report)), field_names_(report_.Rows().FieldNames()) {
+    : report_(std::move(report)),
+      field_names_(report_.Rows().FieldNames()),
+      sheet_number_(SheetNumberBand()) {
+  LayOut({});
+  const int whole = report_.OneSheetRows();
+  if (whole <= 0 || OnOneSheet()) return;
+  if (report_.Rows().RowCount() <= whole) {
+    for (const Arrangement& arrangement : OneSheetArrangements()) {
+      LayOut(arrangement);
+      if (OnOneSheet()) return;
+    }
+  }
+  LayOut({.headed_sheets = true});
+}
+
+void ReportDocument::LayOut(const Arrangement& arrangement) {
   const ReportTemplate& layout = report_.Layout();
+  arrangement_ = arrangement;
+  pages_.clear();
+  repeat_heads_ = overflows_ = false;
   StartPage();
+  if (arrangement_.headed_sheets) Place({&sheet_number_});
   for (const ReportBand& band : layout.header) Place({&band});
   if (layout.grid) PlaceGrid(*layout.grid);
   if (layout.cards) PlaceCards(*layout.cards);
   for (const ReportBand& band : layout.footer) Place({&band});
+}
+
+// Columns first, so that the type keeps its size where the paper is wide enough for them.
+QList<ReportDocument::Arrangement> ReportDocument::OneSheetArrangements() const {
+  const ReportTemplate& layout = report_.Layout();
+  int most_across = 1;
+  if (layout.grid && std::ranges::none_of(layout.grid->columns, &ReportColumn::total)) {
+    double natural_width = 0;
+    for (const ReportColumn& column : layout.grid->columns) natural_width += column.width;
+    while (natural_width > 0 &&
+           (layout.BodyWidth() - most_across * kColumnGap) / (most_across + 1) >= natural_width) {
+      ++most_across;
+    }
+  }
+  QList<Arrangement> arrangements;
+  for (double squeeze = 1; squeeze >= kLeastSqueeze - kTolerance; squeeze -= kSqueezeStep) {
+    for (int across = 1; across <= most_across; ++across) arrangements.push_back({across, squeeze});
+  }
+  return arrangements;
+}
+
+// Over the header, on the right, in the type of the header's last line.
+ReportBand ReportDocument::SheetNumberBand() const {
+  const ReportTemplate& layout = report_.Layout();
+  ReportBox box{.place = {0, 0, layout.BodyWidth(), 0}, .text = "第 {页码} 页 共 {总页数} 页"};
+  for (const ReportBand& band : layout.header) {
+    if (!band.boxes.isEmpty()) box.style = band.boxes.first().style;
+  }
+  box.style.bold = false;
+  box.style.fill = QColor();
+  box.style.border = {};
+  box.style.align = Qt::AlignRight;
+  return {.height = kSheetNumberHeight, .boxes = {box}};
 }
 
 void ReportDocument::StartPage() {
@@ -45,6 +103,16 @@ void ReportDocument::StartPage() {
   for (auto band = layout.page_footer.rbegin(); band != layout.page_footer.rend(); ++band) {
     bottom_ -= band->height;
     page.push_back({.band = &*band, .position = {left, bottom_}, .height = band->height});
+  }
+  if (arrangement_.headed_sheets && pages_.size() > 1) {
+    const auto head = [&](const ReportBand& band) {
+      Placed placed{.band = &band, .position = {left, y_}};
+      placed.height = std::min(NaturalHeight(placed), bottom_ - y_);
+      page.push_back(placed);
+      y_ += placed.height;
+    };
+    head(sheet_number_);
+    std::ranges::for_each(layout.header, head);
   }
   if (repeat_heads_) {
     Placed heads{.band = &grid_->heads, .scale = grid_->scale, .position = {left, y_}};
@@ -99,17 +167,54 @@ void ReportDocument::PlaceInSlices(Placed band) {
 
 void ReportDocument::PlaceGrid(const DetailGrid& grid) {
   const int records = report_.Rows().RowCount();
-  grid_.emplace(grid, report_.Rows(), report_.Layout().BodyWidth());
+  const int across = arrangement_.across;
+  const double width = (report_.Layout().BodyWidth() - (across - 1) * kColumnGap) / across;
+  DetailGrid squeezed = grid;
+  squeezed.row_height *= arrangement_.squeeze;
+  grid_.emplace(squeezed, report_.Rows(), width);
+  if (arrangement_.squeeze < 1) grid_->heads.fixed = grid_->record.fixed = grid_->totals.fixed = true;
   if (grid.columns.isEmpty()) return;
+  if (across > 1) return PlaceGridAcross(std::max(records, grid.least_rows), width);
   // Column heads never stand alone at the foot of a page.
-  if (y_ > top_ && y_ + 2 * grid.row_height * grid_->scale > bottom_ + kTolerance) StartPage();
+  if (y_ > top_ && y_ + 2 * squeezed.row_height * grid_->scale > bottom_ + kTolerance) StartPage();
   Place({.band = &grid_->heads, .scale = grid_->scale});
   repeat_heads_ = true;
-  for (int record = 0; record < std::max(records, grid.least_rows); ++record) {
-    Place({.band = &grid_->record, .record = record < records ? record : -1, .scale = grid_->scale});
+  const int rows = std::max(records, grid.least_rows);
+  for (int record = 0; record < rows; ++record) {
+    const Placed row{.band = &grid_->record, .record = record < records ? record : -1, .scale = grid_->scale};
+    if (record == rows - 1) {
+      const bool totalled = !grid_->totals.boxes.isEmpty();
+      KeepWithFooter((NaturalHeight(row) + (totalled ? NaturalHeight({&grid_->totals}) : 0)) * row.scale);
+    }
+    Place(row);
   }
   if (!grid_->totals.boxes.isEmpty()) Place({.band = &grid_->totals, .scale = grid_->scale});
   repeat_heads_ = false;
+}
+
+// Down the first column, then down the next, each under heads of its own.
+void ReportDocument::PlaceGridAcross(int rows, double width) {
+  const int across = arrangement_.across;
+  const int down = (rows + across - 1) / across;
+  double lowest = y_;
+  for (int column = 0; column < across; ++column) {
+    double y = y_;
+    const auto put = [&](Placed band) {
+      band.position = {report_.Layout().margins.left() + column * (width + kColumnGap), y};
+      band.height = NaturalHeight(band);
+      pages_.back().push_back(band);
+      y += band.height * band.scale;
+    };
+    put({.band = &grid_->heads, .scale = grid_->scale});
+    for (int row = column * down; row < std::min(rows, (column + 1) * down); ++row) {
+      put({.band = &grid_->record,
+           .record = row < report_.Rows().RowCount() ? row : -1,
+           .scale = grid_->scale});
+    }
+    lowest = std::max(lowest, y);
+  }
+  y_ = lowest;
+  overflows_ |= y_ > bottom_ + kTolerance;
 }
 
 void ReportDocument::PlaceCards(const DetailCards& cards) {
@@ -117,16 +222,28 @@ void ReportDocument::PlaceCards(const DetailCards& cards) {
   const double step = cards.width + cards.gap;
   const int across = std::max(1, static_cast<int>((layout.BodyWidth() + cards.gap) / step + kTolerance));
   const double left = layout.margins.left() + (layout.BodyWidth() + cards.gap - across * step) / 2;
+  card_ = cards.card;
+  card_->height *= arrangement_.squeeze;
+  card_->fixed = arrangement_.squeeze < 1;
   for (int first = 0; first < report_.Rows().RowCount(); first += across) {
-    if (y_ > top_ && y_ + cards.card.height > bottom_ + kTolerance) StartPage();
+    if (first + across >= report_.Rows().RowCount()) KeepWithFooter(card_->height);
+    if (y_ > top_ && y_ + card_->height > bottom_ + kTolerance) StartPage();
     for (int record = first; record < std::min(first + across, report_.Rows().RowCount()); ++record) {
-      pages_.back().push_back({.band = &cards.card,
+      pages_.back().push_back({.band = &*card_,
                                .record = record,
                                .position = {left + (record - first) * step, y_},
-                               .height = cards.card.height});
+                               .height = card_->height});
     }
-    y_ += cards.card.height + cards.gap;
+    y_ += card_->height + cards.gap;
   }
+}
+
+// On a headed sheet the footer never stands alone: the last rows go over with it.
+void ReportDocument::KeepWithFooter(double last_rows) {
+  if (!arrangement_.headed_sheets) return;
+  double footer = 0;
+  for (const ReportBand& band : report_.Layout().footer) footer += NaturalHeight({&band});
+  if (y_ > top_ && y_ + last_rows + footer > bottom_ + kTolerance) StartPage();
 }
 
 double ReportDocument::NaturalHeight(const Placed& band) const {

@@ -41,11 +41,28 @@ class ReportDocument : public PagedDocument {
     std::optional<QList<qsizetype>> first_lines;
   };
 
+  // How the detail rows are set.
+  struct Arrangement {
+    // Columns of rows side by side, on one sheet only.
+    int across = 1;
+    // Of each row's height; the type shrinks with it.
+    double squeeze = 1;
+    // Every sheet starts with the header and the sheet's number.
+    bool headed_sheets = false;
+  };
+
+  void LayOut(const Arrangement& arrangement);
+  bool OnOneSheet() const { return pages_.size() == 1 && !overflows_; }
+  QList<Arrangement> OneSheetArrangements() const;
+  ReportBand SheetNumberBand() const;
+
   void StartPage();
   void Place(Placed band);
   void PlaceInSlices(Placed band);
   void PlaceGrid(const DetailGrid& grid);
+  void PlaceGridAcross(int rows, double width);
   void PlaceCards(const DetailCards& cards);
+  void KeepWithFooter(double last_rows);
 
   double NaturalHeight(const Placed& band) const;
   std::optional<Value> FieldValue(const QString& name, int record, FieldType* type = nullptr) const;
@@ -55,12 +72,17 @@ class ReportDocument : public PagedDocument {
 
   const Report report_;
   const QStringList field_names_;
+  const ReportBand sheet_number_;
+  Arrangement arrangement_;
   std::optional<GridBands> grid_;
+  std::optional<ReportBand> card_;
   std::vector<std::vector<Placed>> pages_;
   int first_page_number_ = 1;
   std::optional<int> total_pages_;
   // While the pages are being made.
   bool repeat_heads_ = false;
+  // Rows set side by side that reach below the page.
+  bool overflows_ = false;
   double top_ = 0;
   double y_ = 0;
   double bottom_ = 0;

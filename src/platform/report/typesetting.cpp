@@ -102,23 +102,25 @@ TextLines FitText(const QString& text, const BoxStyle& style, double width, doub
   QFont font = FontOf(style.font, style.size, style.bold);
   if (text.isEmpty()) return Lines({}, font);
   const double room = std::max(width - 2 * kBoxPadding, 1.0) * kUnit;
+  std::optional<TextLines> fitted;
   if (!text.contains(u'\n')) {
     // No character is wider than it is high, so a short text needs no measuring.
     const bool short_text = static_cast<double>(text.size()) * font.pixelSize() <= room;
     const double share = short_text ? 1 : room / QFontMetricsF(font).horizontalAdvance(text);
-    if (share >= 1) return Lines({text}, font);
-    if (!style.wrap) {
+    if (share >= 1) fitted = Lines({text}, font);
+    if (!fitted && !style.wrap) {
       font.setPixelSize(
           std::max(kLeastPixels, static_cast<int>(font.pixelSize() * std::max(share, kLeastSingleLine))));
-      if (share >= kLeastSingleLine) return Lines({text}, font);
+      if (share >= kLeastSingleLine) fitted = Lines({text}, font);
     }
   }
-  TextLines fitted = Wrapped(text, font, room);
-  while (most_height > 0 && fitted.Height() > most_height && font.pixelSize() > kLeastPixels) {
+  if (!fitted) fitted = Wrapped(text, font, room);
+  // A single line, too, where its box is lower than the line.
+  while (most_height > 0 && fitted->Height() > most_height && font.pixelSize() > kLeastPixels) {
     font.setPixelSize(font.pixelSize() * 9 / 10);
     fitted = Wrapped(text, font, room);
   }
-  return fitted;
+  return *fitted;
 }
 
 void DrawText(QPainter& painter, const TextLines& text, const BoxStyle& style, const QRectF& box) {
