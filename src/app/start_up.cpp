@@ -35,9 +35,15 @@ bool ConnectWithStoredSettings(Workstation& workstation) {
     workstation.ConnectDatabase();
     return true;
   } catch (const Failure& failure) {
-    // A server that is away is everyday business, and the settings window follows. A bad file is not.
+    // Else the settings window would appear without a word of why.
     if (workstation.Settings.IsLocal()) {
       workstation.Ui.Inform(nullptr, "本机的数据库文件无法读取，文件未作任何改动。", failure.Cause());
+    } else {
+      const auto* refusal = dynamic_cast<const EngineFailure*>(&failure);
+      QString message =
+          QString("无法连接上次使用的数据库服务器 %1。").arg(workstation.Settings.ServerAddress.trimmed());
+      if (refusal && !refusal->Advice().isEmpty()) message += u'\n' + refusal->Advice();
+      workstation.Ui.Inform(nullptr, message + "\n接下来请在“数据库连接设置”中核对。", failure.Cause());
     }
     return false;
   }

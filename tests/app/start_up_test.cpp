@@ -139,6 +139,7 @@ TEST_P(StartUpTest, TheSettingsWindowRefusesHelpsAndEndsTheProgram) {
       ui.ExpectMessage(message);
       Connect(window, settings);
     }
+    EXPECT_THAT(ui.LastDetail(), HasText("服务器 127.0.0.1:1 没有响应。请确认服务器已开机"));
     Click(window, "按钮_帮助");
     EXPECT_THAT(TextOf(window, "编辑框1"), HasText("createuser"));
     Snapshot(Find(window, "ConnectionHelpWindow"));
@@ -202,6 +203,31 @@ TEST_P(ServerStartTest, ASecondWorkstationIsAskedOnceAndFindsTheUnionsDatabase) 
 
   ui.ExpectWindow("LoginWindow", [](QDialog& window) { LogIn(window, "admin", kAdministratorPassword); });
   EXPECT_TRUE(StartUp(second, false));
+}
+
+TEST_P(ServerStartTest, AStoredServerThatFailsIsExplainedBeforeTheSettingsWindowOpens) {
+  const ConnectionSettings right = station.Settings;
+  const std::pair<ConnectionSettings, QString> cases[] = {
+      {{"127.0.0.1:1", "a", "b"},
+       "无法连接上次使用的数据库服务器 127.0.0.1:1。\n服务器 127.0.0.1:1 "
+       "没有响应。请确认服务器已开机、数据库服务正在运行，地址和端口无误，并且网络畅通。"},
+      {{right.ServerAddress, right.DatabaseUserName, "wrong"},
+       "无法连接上次使用的数据库服务器 " + right.ServerAddress +
+           "。\n数据库登录名或密码不对，或者服务器不允许这台电脑用它登录。请在“数据库连接设置”中核对登录名和"
+           "密码（区分大小写）。"},
+  };
+  for (const auto& [stored, message] : cases) {
+    station.Settings = stored;
+    station.Settings.DatabaseName = right.DatabaseName;
+    StoreConnectionSettings(station);
+    ui.ExpectMessage(message + "\n接下来请在“数据库连接设置”中核对。");
+    ui.ExpectWindow("ConnectionSettingsWindow", [&](QDialog& window) {
+      EXPECT_EQ(TextOf(window, "编辑框_服务器地址"), stored.ServerAddress);
+      Connect(window, right);
+    });
+    ui.ExpectWindow("LoginWindow");
+    EXPECT_FALSE(StartUp(station, false));
+  }
 }
 
 using LocalStartTest = NewWorkstationTest;
