@@ -1,9 +1,29 @@
 #include "app/set_up_window.h"
 
+#include <QDir>
+
 #include "db/set_up.h"
 #include "platform/cipher.h"
 
 namespace quorvane::app {
+namespace {
+
+// A union that meant to share its data must see here, before it types anything, that it would not.
+QLabel* WhereTheDataLies(const Workstation& workstation) {
+  if (!workstation.Settings.IsLocal()) {
+    return Hint(QString("工会的数据将保存在数据库服务器 %1 上，连接这台服务器的电脑都能使用。")
+                    .arg(workstation.Settings.ServerAddress.trimmed()),
+                "标签_数据位置");
+  }
+  QLabel* here = Hint(
+      "工会的数据将保存在这台电脑上，只有这台电脑能使用。几台电脑共用数据时，请取消，"
+      "改填工会的数据库服务器。",
+      "标签_数据位置");
+  here->setToolTip(QDir::toNativeSeparators(workstation.EmbeddedDatabasePath()));
+  return here;
+}
+
+}  // namespace
 
 SetUpWindow::SetUpWindow(Workstation& workstation, QWidget* parent)
     : Window(workstation, parent, "SetUpWindow", "首次使用设置") {
@@ -19,12 +39,12 @@ SetUpWindow::SetUpWindow(Workstation& workstation, QWidget* parent)
   finish->setDefault(true);
   SetContent(
       Down(
-          {Styled("title", Label("欢迎使用 Quorvane")),
+          {Styled("title", Label("欢迎使用 Quorvane")), WhereTheDataLies(workstation),
            Hint(
                "这是一个新的数据库。请为管理员 admin 设置密码并妥善保管：程序没有默认密码，也无法找回密码。"),
            Group("基本设置", basics), Group("函件落款（用于政审函，可不填）", letterhead), Stretch(),
            Across({Stretch(), finish, Button("按钮_取消", "取消", [this] { reject(); })})}),
-      {560, 410});
+      {560, 470});
 }
 
 void SetUpWindow::SetUpDatabase() {

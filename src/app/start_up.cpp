@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "app/connection_settings_window.h"
+#include "app/data_place_window.h"
 #include "app/login_window.h"
 #include "app/set_up_window.h"
 #include "app/stored_settings.h"
@@ -17,16 +18,32 @@ void PrepareProgramFolder(const ProgramFolder& folder) {
   SettingsKey(folder);
 }
 
+// Without an answer a second computer of the union would make a database of its own, which nobody else sees.
+// Empty when the user ended the program.
+std::optional<bool> AskWhetherDataLiesHere(Workstation& workstation) {
+  DataPlaceWindow question(workstation, nullptr);
+  workstation.Ui.ShowModal(question);
+  if (question.result() != QDialog::Accepted) return std::nullopt;
+  return question.KeepsDataHere();
+}
+
 bool ConnectWithStoredSettings(Workstation& workstation) {
-  if (!QFile::exists(workstation.SystemSettingsPath())) return false;
+  if (!QFile::exists(workstation.SystemSettingsPath()) || workstation.Settings.ServerAddress.isEmpty())
+    return false;
   try {
     const ConnectingSplashWindow splash(workstation, nullptr);
     workstation.ConnectDatabase();
     return true;
   } catch (const Failure& failure) {
-    // A server that is away is everyday business, and the settings window follows. A bad file is not.
+    // Else the settings window would appear without a word of why.
     if (workstation.Settings.IsLocal()) {
       workstation.Ui.Inform(nullptr, "本机的数据库文件无法读取，文件未作任何改动。", failure.Cause());
+    } else {
+      const auto* refusal = dynamic_cast<const EngineFailure*>(&failure);
+      QString message =
+          QString("无法连接上次使用的数据库服务器 %1。").arg(workstation.Settings.ServerAddress.trimmed());
+      if (refusal && !refusal->Advice().isEmpty()) message += u'\n' + refusal->Advice();
+      workstation.Ui.Inform(nullptr, message + "\n接下来请在“数据库连接设置”中核对。", failure.Cause());
     }
     return false;
   }
@@ -47,9 +64,13 @@ bool EnsureSetUp(Workstation& workstation) {
 bool StartUp(Workstation& workstation, bool local_by_default) {
   PrepareProgramFolder(workstation.Folder);
   LoadConnectionSettings(workstation);
-  if (local_by_default && workstation.SystemSettings().Get("数据库信息", "服务器地址").isEmpty()) {
-    workstation.Settings.ServerAddress = kLocalServer;
-    StoreConnectionSettings(workstation);
+  if (workstation.SystemSettings().Get("数据库信息", "服务器地址").isEmpty()) {
+    const std::optional<bool> here = local_by_default ? true : AskWhetherDataLiesHere(workstation);
+    if (!here) return false;
+    if (*here) {
+      workstation.Settings.ServerAddress = kLocalServer;
+      StoreConnectionSettings(workstation);
+    }
   }
 
   for (bool connected = ConnectWithStoredSettings(workstation);; connected = false) {

@@ -5,8 +5,9 @@
 
 namespace quorvane::app {
 
-// False when the user chose to end the program. With `local_by_default`, a workstation that has no
-// connection settings takes the embedded database. Throws a Failure when the program folder is unusable.
+// False when the user chose to end the program. A workstation that has no connection settings asks whether
+// it keeps the data itself; with `local_by_default` it does so without asking. Throws a Failure when the
+// program folder is unusable.
 bool StartUp(Workstation& workstation, bool local_by_default);
 
 }  // namespace quorvane::app

@@ -24,7 +24,8 @@ struct ConnectionSettings {
   QString DatabasePassword;
   QString DatabaseName = db::kDatabaseName;
 
-  bool IsLocal() const { return ServerAddress.trimmed() == kLocalServer; }
+  // Typed in any case, as a name of the computer is.
+  bool IsLocal() const { return ServerAddress.trimmed().compare(kLocalServer, Qt::CaseInsensitive) == 0; }
 };
 
 struct LoginState {

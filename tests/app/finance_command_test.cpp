@@ -13,7 +13,7 @@ INSTANTIATE_TEST_SUITE_P(, FinanceCommandTest, testing::Values(Engine::kSqlite),
 
 TEST_P(FinanceCommandTest, OnlyTheFirstStartMakesTheFinanceFile) {
   const auto start_and_leave = [&] {
-    ui.ExpectWindow("ConnectionSettingsWindow", [&](QDialog& window) { window.done(QDialog::Rejected); });
+    ui.ExpectWindow("DataPlaceWindow", [&](QDialog& window) { window.done(QDialog::Rejected); });
     StartUp(station, false);
   };
   start_and_leave();

@@ -1,12 +1,15 @@
 #include "app/start_up.h"
 
 #include <QProcess>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
 
+#include "app/command_line.h"
 #include "app/stored_settings.h"
 #include "platform/cipher.h"
 #include "platform/files.h"
+#include "support/look_faults.h"
 #include "support/workstation_test.h"
 
 namespace quorvane::app {
@@ -18,9 +21,32 @@ using testing::Not;
 using FirstStartTest = NewWorkstationTest;
 QUORVANE_ON_BOTH_ENGINES(FirstStartTest);
 
-TEST_P(FirstStartTest, ConnectsSetsUpAndLogsInAndRemembersIt) {
-  ui.ExpectWindow("ConnectionSettingsWindow", [&](QDialog& window) { Connect(window, database.Settings()); });
+// The arguments with which the desktop's menu starts the program.
+CommandLine DesktopEntry() {
+  const QString entry = ReadFile(QUORVANE_TESTS_DIR "/../packaging/quorvane.desktop");
+  const QString command = entry.section("\nExec=", 1).section(u'\n', 0, 0);
+  return ReadCommandLine(command.split(u' ', Qt::SkipEmptyParts));
+}
+
+TEST_P(FirstStartTest, AsksWhereTheDataLiesConnectsSetsUpAndLogsInAndRemembersIt) {
+  const bool here = GetParam() == Engine::kSqlite;
+  ui.ExpectWindow("DataPlaceWindow", [&](QDialog& window) {
+    EXPECT_TRUE(Find<QRadioButton>(window, "单选框_本机").isChecked());
+    ExpectNoLookFaults(window);
+    if (!here) Click(window, "单选框_服务器");
+    Click(window, "按钮_下一步");
+  });
+  if (!here) {
+    ui.ExpectWindow("ConnectionSettingsWindow", [&](QDialog& window) {
+      EXPECT_EQ(TextOf(window, "编辑框_服务器地址"), "");
+      Connect(window, database.Settings());
+    });
+  }
   ui.ExpectWindow("SetUpWindow", [&](QDialog& window) {
+    EXPECT_THAT(TextOf(window, "标签_数据位置"),
+                HasText(here ? "这台电脑上，只有这台电脑能使用"
+                             : "数据库服务器 " + database.Settings().ServerAddress + " 上"));
+    ExpectNoLookFaults(window);
     Type(window, "编辑框_使用单位", kUnitName);
     ui.ExpectMessage("请输入管理员密码！");
     Click(window, "按钮_确定");
@@ -33,7 +59,7 @@ TEST_P(FirstStartTest, ConnectsSetsUpAndLogsInAndRemembersIt) {
     Click(window, "按钮_确定");
   });
   ui.ExpectWindow("LoginWindow", [&](QDialog& window) { LogIn(window, "admin", "Secret"); });
-  ASSERT_TRUE(StartUp(station, false));
+  ASSERT_TRUE(StartUp(station, DesktopEntry().local));
   EXPECT_EQ(station.Login.CurrentUserNumber, "GL0001");
   EXPECT_EQ(station.UseUnitName, kUnitName);
   EXPECT_THAT(RowTexts(connection.Read(Select(db::kLetterhead).Columns({"单位名称", "联系人"}))),
@@ -113,6 +139,7 @@ TEST_P(StartUpTest, TheSettingsWindowRefusesHelpsAndEndsTheProgram) {
       ui.ExpectMessage(message);
       Connect(window, settings);
     }
+    EXPECT_THAT(ui.LastDetail(), HasText("服务器 127.0.0.1:1 没有响应。请确认服务器已开机"));
     Click(window, "按钮_帮助");
     EXPECT_THAT(TextOf(window, "编辑框1"), HasText("createuser"));
     Snapshot(Find(window, "ConnectionHelpWindow"));
@@ -149,6 +176,7 @@ TEST_P(ServerStartTest, TheSecondAttemptTogglesTheServiceSuffix) {
     QFile::remove(station.SystemSettingsPath());
     ConnectionSettings typed = database.Settings();
     typed.ServerAddress = address;
+    ui.ExpectWindow("DataPlaceWindow", ChooseTheServer);
     ui.ExpectWindow("ConnectionSettingsWindow", [&](QDialog& window) { Connect(window, typed); });
     ui.ExpectWindow("LoginWindow");
     StartUp(station, false);
@@ -161,6 +189,45 @@ TEST_P(ServerStartTest, TheSecondAttemptTogglesTheServiceSuffix) {
   qputenv("PGSERVICEFILE", home.filePath("services").toUtf8());
   const auto restore = qScopeGuard([] { qunsetenv("PGSERVICEFILE"); });
   EXPECT_EQ(stored_after_typing("127.0.0.1"), "127.0.0.1\\SQLEXPRESS");
+}
+
+TEST_P(ServerStartTest, ASecondWorkstationIsAskedOnceAndFindsTheUnionsDatabase) {
+  const QTemporaryDir second_home;
+  Workstation second(ProgramFolder(second_home.path()), ui, clock);
+  second.Settings.DatabaseName = station.Settings.DatabaseName;
+  ui.ExpectWindow("DataPlaceWindow", ChooseTheServer);
+  ui.ExpectWindow("ConnectionSettingsWindow", [&](QDialog& window) { Connect(window, database.Settings()); });
+  ui.ExpectWindow("LoginWindow", [](QDialog& window) { LogIn(window, "admin", kAdministratorPassword); });
+  ASSERT_TRUE(StartUp(second, false));
+  EXPECT_EQ(second.UseUnitName, kUnitName);
+
+  ui.ExpectWindow("LoginWindow", [](QDialog& window) { LogIn(window, "admin", kAdministratorPassword); });
+  EXPECT_TRUE(StartUp(second, false));
+}
+
+TEST_P(ServerStartTest, AStoredServerThatFailsIsExplainedBeforeTheSettingsWindowOpens) {
+  const ConnectionSettings right = station.Settings;
+  const std::pair<ConnectionSettings, QString> cases[] = {
+      {{"127.0.0.1:1", "a", "b"},
+       "无法连接上次使用的数据库服务器 127.0.0.1:1。\n服务器 127.0.0.1:1 "
+       "没有响应。请确认服务器已开机、数据库服务正在运行，地址和端口无误，并且网络畅通。"},
+      {{right.ServerAddress, right.DatabaseUserName, "wrong"},
+       "无法连接上次使用的数据库服务器 " + right.ServerAddress +
+           "。\n数据库登录名或密码不对，或者服务器不允许这台电脑用它登录。请在“数据库连接设置”中核对登录名和"
+           "密码（区分大小写）。"},
+  };
+  for (const auto& [stored, message] : cases) {
+    station.Settings = stored;
+    station.Settings.DatabaseName = right.DatabaseName;
+    StoreConnectionSettings(station);
+    ui.ExpectMessage(message + "\n接下来请在“数据库连接设置”中核对。");
+    ui.ExpectWindow("ConnectionSettingsWindow", [&](QDialog& window) {
+      EXPECT_EQ(TextOf(window, "编辑框_服务器地址"), stored.ServerAddress);
+      Connect(window, right);
+    });
+    ui.ExpectWindow("LoginWindow");
+    EXPECT_FALSE(StartUp(station, false));
+  }
 }
 
 using LocalStartTest = NewWorkstationTest;
@@ -181,6 +248,21 @@ TEST_P(LocalStartTest, DamagedFilesAreReportedAndLeftAlone) {
   EXPECT_THAT([&] { StartUp(station, true); },
               testing::ThrowsMessage<Failure>(testing::HasSubstr("sysdata.ini 已损坏")));
   EXPECT_EQ(ReadFile(station.SystemSettingsPath()), rubbish);
+}
+
+TEST_P(LocalStartTest, TheServerLocalInAnyCaseIsThisComputer) {
+  ui.ExpectWindow("DataPlaceWindow", ChooseTheServer);
+  ui.ExpectWindow("ConnectionSettingsWindow", [](QDialog& window) { Connect(window, {" LOCAL"}); });
+  ui.ExpectWindow("SetUpWindow", [&](QDialog& window) {
+    EXPECT_THAT(TextOf(window, "标签_数据位置"), HasText("这台电脑上"));
+  });
+  ui.ExpectWindow("ConnectionSettingsWindow", [&](QDialog& window) {
+    EXPECT_EQ(TextOf(window, "编辑框_服务器地址"), " LOCAL");
+    ui.ExpectQuestion("确定要取消登录么？");
+    Click(window, "按钮_取消");
+  });
+  EXPECT_FALSE(StartUp(station, false));
+  EXPECT_TRUE(QFile::exists(station.EmbeddedDatabasePath()));
 }
 
 TEST(ProgramTest, AnswersOnTheCommandLineWithoutADisplay) {

@@ -7,6 +7,7 @@ namespace quorvane::finance {
 namespace {
 
 using testing::ElementsAre;
+using testing::Not;
 
 using FinanceFileTest = CashBookTest;
 // The finance file is the same whatever the engine of the shared database.
@@ -43,18 +44,25 @@ TEST_P(FinanceFileTest, ALostOrDamagedBookDoesNotLookEmptyAndIsLeftAsItIs) {
   const auto expect_refused = [&] {
     ui.ExpectMessage("财务数据库连接失败！");
     const auto window = Show<FinanceWindow>();
+    const QString detail = ui.LastDetail();
     EXPECT_EQ(Find<Grid>(*window, kMainGrid).Notice(), "数据读取失败！");
     EXPECT_EQ(TextOf(*window, "透明标签_余额"), "");
     ClickFor(*window, "按钮_打印明细", "数据读取失败！");
     ClickFor(*window, "按钮_新账登记", "数据读取失败！");
+    return detail;
   };
   const QByteArray whole = ReadFile(path);
   QByteArray scratched = whole;
   scratched[whole.size() - 500] = static_cast<char>(~scratched[whole.size() - 500]);
   for (const QByteArray& damaged : {QByteArray(), whole.left(whole.size() / 2), scratched}) {
     ReplaceFile(path, damaged);
-    expect_refused();
+    const QString detail = expect_refused();
     EXPECT_TRUE(ReadFile(path) == damaged);
+    // An empty file is an empty book to the engine, which has nothing to say of it.
+    if (!damaged.isEmpty()) {
+      EXPECT_THAT(detail.section(u'\n', 1, 1), HasText("数据库文件已损坏，或者不是本程序的文件。")) << detail;
+      EXPECT_THAT(detail.section(u'\n', -1), Not(HasText("数据库文件"))) << detail;
+    }
   }
 
   QFile::remove(path);

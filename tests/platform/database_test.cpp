@@ -1,5 +1,8 @@
+#include <QUuid>
+
 #include "db/columns.h"
 #include "platform/dates.h"
+#include "platform/files.h"
 #include "support/workstation_test.h"
 
 namespace quorvane {
@@ -140,6 +143,95 @@ TEST_P(DatabaseTest, UnknownNamesAndVanishedRowsFail) {
   EXPECT_THROW(Select(kThings).Columns({"1` FROM x --"}), Failure);
   EXPECT_THROW(connection.Read({"SELECT `没有` FROM `物品`", {{"没有"}}}), Failure);
   EXPECT_THROW(connection.ExecuteOnExisting(Delete(kThings, HasKey(kThings, "none"))), Failure);
+}
+
+// How a user would meet each common cause, and what he is told. Only the engine speaks English, on the last
+// line.
+TEST_P(DatabaseTest, CommonFailuresAreExplainedInChineseAboveTheEnginesOwnWords) {
+  const bool sqlite = GetParam() == Engine::kSqlite;
+  const ConnectionSettings& settings = database.Settings();
+  const auto open = [&](SqlConnection& other, const QString& user, const QString& password) {
+    if (sqlite) return other.OpenFile(station.EmbeddedDatabasePath());
+    other.OpenServer({ServerAddress::Parse(settings.ServerAddress), user, password}, settings.DatabaseName);
+  };
+  const auto add = [&] { Add(QUuid::createUuid().toString(), {{"图片", QByteArray(1 << 16, 'x')}}); };
+  const QString reader = "reader_" + QUuid::createUuid().toString(QUuid::Id128);
+
+  struct Case {
+    const char* name;
+    bool on_sqlite;
+    bool on_postgres;
+    std::function<void()> fail;
+    const char* advice;
+    const char* engine_text;
+  };
+  const Case cases[] = {
+      {"another workstation writes", true, true,
+       [&] {
+         SqlConnection other;
+         open(other, settings.DatabaseUserName, settings.DatabasePassword);
+         Transaction writing(other);
+         if (!sqlite) other.Execute("LOCK TABLE `物品`");
+         connection.Execute(sqlite ? "PRAGMA busy_timeout = 100" : "SET lock_timeout = '100ms'");
+         add();
+       },
+       "数据库正被另一台电脑使用，请稍等片刻再试。", sqlite ? "database is locked" : "lock timeout"},
+      {"the disk is full", true, false,
+       [&] {
+         connection.Execute("PRAGMA max_page_count = 1");
+         add();
+       },
+       "磁盘已满", "full"},
+      {"the file is damaged", true, false,
+       [&] {
+         ReplaceFile(home.filePath("damaged.db"), QByteArray(4096, '\x81'));
+         SqlConnection other;
+         other.OpenFile(home.filePath("damaged.db"));
+       },
+       "数据库文件已损坏", "not a database"},
+      {"the password is wrong", false, true,
+       [&] {
+         SqlConnection other;
+         open(other, settings.DatabaseUserName, "wrong");
+       },
+       "数据库登录名或密码不对", "password authentication failed"},
+      {"the login has no rights on the tables", false, true,
+       [&] {
+         connection.Execute(Sql("CREATE ROLE " + Name(reader) + " LOGIN PASSWORD 'p'"));
+         SqlConnection other;
+         open(other, reader, "p");
+         other.Read(Select(kThings).Columns({"编号"}));
+       },
+       "没有使用工作表的权限", "permission denied for table 物品"},
+      {"the server is shut down", false, true,
+       [&] {
+         SqlConnection other;
+         open(other, settings.DatabaseUserName, settings.DatabasePassword);
+         other.Execute(
+             Sql("SELECT pg_terminate_backend(?, 5000)",
+                 {connection.ReadValue({"SELECT pg_backend_pid()", {{"pid", FieldType::kInteger}}})}));
+         Keys();
+       },
+       "数据库服务器已关闭或正在重启", "terminating connection due to administrator command"},
+      {"the server does not answer", false, true,
+       [&] {
+         SqlConnection other;
+         other.OpenServer({ServerAddress::Parse("127.0.0.1:1"), "a", "b"}, "c");
+       },
+       "服务器 127.0.0.1:1 没有响应。请确认", ""},
+  };
+  for (const Case& each : cases) {
+    if (!(sqlite ? each.on_sqlite : each.on_postgres)) continue;
+    try {
+      each.fail();
+      ADD_FAILURE() << each.name << " went through";
+    } catch (const Failure& failure) {
+      EXPECT_THAT(failure.Cause().section(u'\n', 0, 0), HasText(each.advice)) << each.name;
+      EXPECT_THAT(failure.Cause().section(u'\n', 1), HasText(each.engine_text)) << each.name;
+    }
+    station.ConnectDatabase();
+  }
+  if (!sqlite) connection.Execute(Sql("DROP ROLE IF EXISTS " + Name(reader)));
 }
 
 TEST(ServerTest, ALostConnectionFailsOnceAndComesBack) {

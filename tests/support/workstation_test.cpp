@@ -73,6 +73,11 @@ void Connect(QWidget& window, const ConnectionSettings& settings) {
   Click(window, "按钮_连接");
 }
 
+void ChooseTheServer(QWidget& data_place) {
+  Click(data_place, "单选框_服务器");
+  Click(data_place, "按钮_下一步");
+}
+
 QByteArray SamplePhoto(const char* format) {
   QImage photo(150, 180, QImage::Format_RGB32);
   photo.fill(QColor(0x5B, 0x9B, 0xD5));

@@ -61,9 +61,11 @@ class WorkstationTest : public NewWorkstationTest {
 
 QStringList RowTexts(const Result& rows);
 
-// What a user does in the login window and in the connection settings window.
+// What a user does in the login window, in the connection settings window and in the first question of a
+// new workstation.
 void LogIn(QWidget& login, const QString& name, const QString& password);
 void Connect(QWidget& window, const ConnectionSettings& settings);
+void ChooseTheServer(QWidget& data_place);
 
 // A portrait in that file format, such as "JPG".
 QByteArray SamplePhoto(const char* format = "JPG");

@@ -190,6 +190,7 @@ class UnionYearTest : public NewWorkstationTest {
 QUORVANE_ON_BOTH_ENGINES(UnionYearTest);
 
 TEST_P(UnionYearTest, FromTheFirstStartToARestoreThatBringsTheYearBack) {
+  ui.ExpectWindow("DataPlaceWindow", ChooseTheServer);
   ui.ExpectWindow("ConnectionSettingsWindow", [&](QDialog& window) { Connect(window, database.Settings()); });
   ui.ExpectWindow("SetUpWindow", [&](QDialog& window) {
     Type(window, "编辑框_使用单位", kUnitName);

@@ -1,6 +1,42 @@
 #include "platform/database/connection.h"
 
 namespace quorvane {
+namespace {
+
+QString AdviceOn(Trouble trouble) {
+  switch (trouble) {
+    case Trouble::kLogin:
+      return "数据库登录名或密码不对，或者服务器不允许这台电脑用它登录。请在“数据库连接设置”中核对登录名和"
+             "密码（区分大小写）。";
+    case Trouble::kRights:
+      return "这个数据库登录名没有使用工作表的权限。请在“数据库连接设置”中改用建立数据库时的登录名，或请管理"
+             "服务器的人为它授权。";
+    case Trouble::kFileRights:
+      return "数据库文件无法打开或写入。请检查这个文件和它所在文件夹的权限。";
+    case Trouble::kInUse:
+      return "数据库正被另一台电脑使用，请稍等片刻再试。";
+    case Trouble::kShutDown:
+      return "数据库服务器已关闭或正在重启。请等它重新运行后再试。";
+    case Trouble::kDiskFull:
+      return "存放数据库的磁盘已满。请腾出磁盘空间后再试。";
+    case Trouble::kDamaged:
+      return "数据库文件已损坏，或者不是本程序的文件。请用最近的备份恢复。";
+    case Trouble::kOther:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+EngineFailure::EngineFailure(const QString& advice, const QString& engine_text)
+    : Failure(advice.isEmpty() || engine_text.isEmpty() ? advice + engine_text
+                                                        : advice + u'\n' + engine_text),
+      advice_(advice),
+      engine_text_(engine_text) {}
+
+EngineFailure::EngineFailure(Trouble trouble, const QString& engine_text)
+    : EngineFailure(AdviceOn(trouble), engine_text) {}
 
 void Connection::Attempt(const std::function<void()>& work) {
   if (doomed_) throw Failure("此前的一步操作已失败，本次修改全部撤销。");
@@ -77,9 +113,15 @@ void Connection::CreateTable(const Table& table) {
 }
 
 void Connection::ThrowEngineError(const QString& code, const QString& text) const {
-  if (SqlDialect().IsDuplicateKey(code)) throw DuplicateKey(text);
-  if (!IsOpen()) throw ConnectionLost("与数据库服务器的连接已中断。\n" + text);
-  throw Failure(text);
+  const Trouble trouble = SqlDialect().TroubleOf(code);
+  if (SqlDialect().IsDuplicateKey(code)) throw DuplicateKey(QString(), text);
+  if (!IsOpen()) {
+    throw ConnectionLost(trouble != Trouble::kOther
+                             ? AdviceOn(trouble)
+                             : "与数据库服务器的连接已中断。请确认服务器在运行、网络畅通后再试。",
+                         text);
+  }
+  throw EngineFailure(trouble, text);
 }
 
 Transaction::Transaction(Connection& connection, Mode mode) : connection_(connection), mode_(mode) {

@@ -10,16 +10,31 @@
 
 namespace quorvane {
 
-// A write would have stored a unique value a second time.
-class DuplicateKey : public Failure {
+// The engine refused. Where the cause is a common one, the advice says in Chinese what the user can do; the
+// cause is the advice with the engine's own words on the last line, for whoever supports the union.
+class EngineFailure : public Failure {
  public:
-  using Failure::Failure;
+  EngineFailure(const QString& advice, const QString& engine_text);
+  EngineFailure(Trouble trouble, const QString& engine_text);
+
+  const QString& Advice() const { return advice_; }
+  const QString& EngineText() const { return engine_text_; }
+
+ private:
+  QString advice_;
+  QString engine_text_;
+};
+
+// A write would have stored a unique value a second time.
+class DuplicateKey : public EngineFailure {
+ public:
+  using EngineFailure::EngineFailure;
 };
 
 // The server went away before it had answered.
-class ConnectionLost : public Failure {
+class ConnectionLost : public EngineFailure {
  public:
-  using Failure::Failure;
+  using EngineFailure::EngineFailure;
 };
 
 // Every operation throws a Failure when it cannot be done.

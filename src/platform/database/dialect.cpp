@@ -28,6 +28,25 @@ class SqliteDialect : public Dialect {
   Sql BeginSnapshot() const override { return "BEGIN"; }
   Sql Lock(const QString&) const override { return {}; }
   bool IsDuplicateKey(const QString& code) const override { return code == "2067" || code == "1555"; }
+  // The codes may be extended ones, which keep the primary code in their low byte.
+  Trouble TroubleOf(const QString& code) const override {
+    switch (code.toInt() & 0xFF) {
+      case 5:  // busy
+      case 6:  // locked
+        return Trouble::kInUse;
+      case 3:   // no permission
+      case 8:   // read-only
+      case 14:  // cannot open
+        return Trouble::kFileRights;
+      case 13:
+        return Trouble::kDiskFull;
+      case 11:  // corrupt
+      case 26:  // not a database, or the wrong key
+        return Trouble::kDamaged;
+      default:
+        return Trouble::kOther;
+    }
+  }
 
  private:
   QString TypeName(FieldType type) const override {
@@ -81,6 +100,17 @@ class PostgresDialect : public Dialect {
     return Sql("SELECT pg_advisory_xact_lock(hashtext(?))", {name});
   }
   bool IsDuplicateKey(const QString& code) const override { return code == "23505"; }
+  Trouble TroubleOf(const QString& code) const override {
+    static const std::pair<const char*, Trouble> kCodes[] = {
+        {"28P01", Trouble::kLogin},    {"28000", Trouble::kLogin},    {"42501", Trouble::kRights},
+        {"55P03", Trouble::kInUse},    {"55006", Trouble::kInUse},    {"40P01", Trouble::kInUse},
+        {"40001", Trouble::kInUse},    {"57P01", Trouble::kShutDown}, {"57P02", Trouble::kShutDown},
+        {"57P03", Trouble::kShutDown}, {"53100", Trouble::kDiskFull}, {"XX001", Trouble::kDamaged},
+        {"XX002", Trouble::kDamaged}};
+    const auto known =
+        std::ranges::find(kCodes, code, [](const auto& entry) { return QString(entry.first); });
+    return known == std::end(kCodes) ? Trouble::kOther : known->second;
+  }
 
  private:
   QString TypeName(FieldType type) const override {

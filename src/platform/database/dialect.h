@@ -7,6 +7,9 @@
 
 namespace quorvane {
 
+// The common causes of an engine's refusal, each of which the user can do something about.
+enum class Trouble { kOther, kLogin, kRights, kFileRights, kInUse, kShutDown, kDiskFull, kDamaged };
+
 class Dialect {
  public:
   static const Dialect& Sqlite();
@@ -41,6 +44,7 @@ class Dialect {
   virtual Sql Lock(const QString& name) const = 0;
 
   virtual bool IsDuplicateKey(const QString& error_code) const = 0;
+  virtual Trouble TroubleOf(const QString& error_code) const = 0;
 
  private:
   virtual QString TypeName(FieldType type) const = 0;

@@ -54,7 +54,7 @@ void EncryptedConnection::Open(const QString& path, const QString& password, Whe
   // Scratch files for sorting would not be encrypted.
   Execute("PRAGMA temp_store = MEMORY");
   const QString verdict = ReadValue({"PRAGMA quick_check(1)", {{"结果"}}}).Text();
-  if (verdict != "ok") throw Failure(verdict);
+  if (verdict != "ok") throw EngineFailure(Trouble::kDamaged, verdict);
   Execute("PRAGMA synchronous = FULL");
   close.dismiss();
 }

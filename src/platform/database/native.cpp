@@ -1,8 +1,10 @@
 #include "platform/database/native.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <QLibrary>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlResult>
 
@@ -81,6 +83,17 @@ QByteArray CopyText(const Value& value) {
   return text.replace('\\', "\\\\").replace('\t', "\\t").replace('\n', "\\n").replace('\r', "\\r");
 }
 
+QString PlaceOf(const ServerAddress& address) {
+  if (!address.service.isEmpty()) return address.host + u'\\' + address.service;
+  if (address.port > 0) return QString("%1:%2").arg(address.host).arg(address.port);
+  // The port that libpq takes when none is given, from PGPORT or its own default.
+  std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> defaults(PQconndefaults(), PQconninfoFree);
+  for (const PQconninfoOption* option = defaults.get(); option && option->keyword; ++option) {
+    if (QByteArray(option->keyword) == "port" && option->val) return address.host + u':' + option->val;
+  }
+  return address.host;
+}
+
 EngineError ErrorOf(PGconn* connection, const PGresult* result) {
   return {PQresultErrorField(result, PG_DIAG_SQLSTATE), QString(PQerrorMessage(connection)).trimmed()};
 }
@@ -152,7 +165,48 @@ void RequireServerAnswers(const ServerAddress& address) {
   const bool in_time = answer.wait_for(std::chrono::milliseconds(2800)) == std::future_status::ready;
   const PGPing state = in_time ? answer.get() : PQPING_NO_RESPONSE;
   if (state == PQPING_NO_ATTEMPT) throw Failure(QString("找不到连接服务“%1”。").arg(address.service));
-  if (state == PQPING_NO_RESPONSE) throw Failure(QString("服务器 %1 没有响应。").arg(address.host));
+  if (state == PQPING_NO_RESPONSE) {
+    throw EngineFailure(QString("服务器 %1 没有响应。请确认服务器已开机、数据库服务正在运行，地址和端口无误，"
+                                "并且网络畅通。")
+                            .arg(PlaceOf(address)),
+                        {});
+  }
+}
+
+QString RefusalCode(const QSqlDatabase& postgres) {
+  QByteArrayList keys = {"host", "user", "password", "dbname"};
+  QByteArrayList values = {postgres.hostName().toUtf8(), postgres.userName().toUtf8(),
+                           postgres.password().toUtf8(), postgres.databaseName().toUtf8()};
+  if (postgres.port() > 0) keys << "port", values << QByteArray::number(postgres.port());
+  for (const QString& option : postgres.connectOptions().split(u';', Qt::SkipEmptyParts)) {
+    keys << option.section(u'=', 0, 0).trimmed().toUtf8();
+    values << option.section(u'=', 1).trimmed().toUtf8();
+  }
+  std::vector<const char*> key_texts;
+  std::vector<const char*> value_texts;
+  for (qsizetype index = 0; index < keys.size(); ++index) {
+    key_texts.push_back(keys[index].constData());
+    value_texts.push_back(values[index].constData());
+  }
+  key_texts.push_back(nullptr);
+  value_texts.push_back(nullptr);
+
+  const std::unique_ptr<PGconn, decltype(&PQfinish)> attempt(
+      PQconnectStartParams(key_texts.data(), value_texts.data(), 0), PQfinish);
+  if (!attempt) return {};
+  // The message then holds only the severity and the code, in place of words.
+  PQsetErrorVerbosity(attempt.get(), PQERRORS_SQLSTATE);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kConnectSeconds + 1);
+  for (PostgresPollingStatusType state = PGRES_POLLING_WRITING;
+       state != PGRES_POLLING_OK && state != PGRES_POLLING_FAILED; state = PQconnectPoll(attempt.get())) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd socket = {PQsocket(attempt.get()),
+                     static_cast<short>(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+    if (left.count() <= 0 || poll(&socket, 1, static_cast<int>(left.count())) <= 0) return {};
+  }
+  static const QRegularExpression kCode(R"(:\s+([0-9A-Z]{5})\s*$)", QRegularExpression::MultilineOption);
+  return kCode.match(QString::fromUtf8(PQerrorMessage(attempt.get()))).captured(1);
 }
 
 std::optional<EngineError> CopyRows(const QSqlDatabase& postgres, const Table& table, const Result& rows) {

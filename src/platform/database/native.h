@@ -20,6 +20,11 @@ void AddPinyinCollation(const QSqlDatabase& sqlite);
 // Throws a Failure within three seconds unless a server answers, even where a name lookup hangs.
 void RequireServerAnswers(const ServerAddress& address);
 
+// Why the server refused to open `postgres`, as an SQLSTATE, found by asking it once more: Qt keeps only the
+// words of the refusal, which libpq and the server give in the language of their own settings. Empty when
+// it cannot be told.
+QString RefusalCode(const QSqlDatabase& postgres);
+
 struct EngineError {
   QString code;
   QString text;

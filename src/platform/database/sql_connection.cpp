@@ -29,7 +29,11 @@ void SqlConnection::UseDriver(const QString& driver, const Dialect& dialect) {
 
 void SqlConnection::Open(const std::function<void()>& set_up) {
   auto close = qScopeGuard([this] { Close(); });
-  if (!database_.open()) throw Failure(TextOf(database_.lastError()));
+  if (!database_.open()) {
+    QString code = database_.lastError().nativeErrorCode();
+    if (code.isEmpty() && dialect_ == &Dialect::Postgres()) code = RefusalCode(database_);
+    throw EngineFailure(dialect_->TroubleOf(code), TextOf(database_.lastError()));
+  }
   set_up();
   close.dismiss();
 }
@@ -47,6 +51,9 @@ void SqlConnection::OpenFile(const QString& path) {
       Execute("PRAGMA synchronous = FULL");
       Execute("PRAGMA cache_size = -32000");
     });
+  } catch (const EngineFailure& failure) {
+    throw EngineFailure(failure.Advice(),
+                        QString("无法打开数据库文件 %1：%2").arg(path, failure.EngineText()));
   } catch (const Failure& failure) {
     throw Failure(QString("无法打开数据库文件 %1：%2").arg(path, failure.Cause()));
   }
