@@ -198,6 +198,8 @@ TEST_P(MemberOutputTest, ExportsTheGridTheTickedRowsOrTheWholeTable) {
     EXPECT_EQ(rows[0].split(u'|').size(), 34);
     EXPECT_EQ(rows[1].section(u'|', 0, 4), "HY1|王芳|330602198005190028|女|1980-05-19");
     EXPECT_EQ(rows[6].section(u'|', 0, 1), "HY6|周海");
+    // So that the officer's edits are saved under a name of his own, never into the program folder.
+    EXPECT_EQ(QFile::permissions(path) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther), 0);
   });
   Click(*window, "超级按钮_从数据库导出");
 }
