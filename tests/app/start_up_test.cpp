@@ -159,6 +159,20 @@ TEST_P(StartUpTest, TheSettingsWindowRefusesHelpsAndEndsTheProgram) {
   EXPECT_EQ(ReadFile(station.SystemSettingsPath()), stored);
 }
 
+TEST_P(StartUpTest, ADamagedLoginFileIsReportedOnceOverTheLoginWindowAndLeftAlone) {
+  const QString path = station.Folder.Path("main.ini");
+  const QByteArray damaged = "[LOGIN]\nusername\n";
+  ReplaceFile(path, damaged);
+  ui.ExpectWindow("LoginWindow", [&](QDialog& window) {
+    ui.ExpectMessage(QString("设置文件 %1 已损坏，请修复或删除该文件后重试。").arg(path));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TextOf(window, "编辑框_用户名称"), "");
+    LogIn(window, "admin", kAdministratorPassword);
+  });
+  ASSERT_TRUE(StartUp(station, false));
+  EXPECT_EQ(ReadFile(path), damaged);
+}
+
 TEST_P(StartUpTest, ANewerDatabaseIsRefused) {
   connection.Execute(Update(db::kVersion, {{"版本", db::kSchemaVersion + 1}}, "1 = 1"));
   ui.ExpectMessage("该数据库由更新版本的 Quorvane 创建，请先升级本程序。");
