@@ -1,5 +1,7 @@
 #include "app/login_window.h"
 
+#include <QTimer>
+
 #include "app/login.h"
 #include "app/stored_settings.h"
 #include "app/using_unit.h"
@@ -34,7 +36,14 @@ LoginWindow::LoginWindow(Workstation& workstation, QWidget* parent)
 void LoginWindow::PrepareLoginWindow() {
   Station().UseUnitName = ReadUnitName(Db());
   unit_->setText(Station().UseUnitName);
-  form_.SetText("用户名称", RememberedLoginName(Station().Folder));
+  try {
+    form_.SetText("用户名称", RememberedLoginName(Station().Folder));
+  } catch (const Failure& damaged) {
+    // Told once, over this window when it is on the screen: before, the message would stand alone. The
+    // file is then left as it is, for whoever mends it.
+    login_file_damaged_ = true;
+    QTimer::singleShot(0, this, [this, damaged] { Inform(damaged.Message(), damaged.Cause()); });
+  }
   form_.Control(form_.Text("用户名称").isEmpty() ? "用户名称" : "登录密码")->setFocus();
 }
 
@@ -46,7 +55,9 @@ void LoginWindow::LogIn() {
   form_.Edit("登录密码")->selectAll();
   Station().Login = Authenticate(Db(), form_.Text("用户名称"), form_.Text("登录密码"));
   // Not being able to remember the name is worth a message, but no reason to keep the user out.
-  Run([this] { RememberLoginName(Station().Folder, form_.Text("用户名称")); }, "登录名未能保存。");
+  if (!login_file_damaged_) {
+    Run([this] { RememberLoginName(Station().Folder, form_.Text("用户名称")); }, "登录名未能保存。");
+  }
   accept();
 }
 

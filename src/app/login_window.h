@@ -20,6 +20,7 @@ class LoginWindow : public StartWindow {
   Form form_{*this};
   QLabel* unit_;
   bool wants_connection_settings_ = false;
+  bool login_file_damaged_ = false;
 };
 
 }  // namespace quorvane::app

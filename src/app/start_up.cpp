@@ -43,7 +43,10 @@ bool ConnectWithStoredSettings(Workstation& workstation) {
       QString message =
           QString("无法连接上次使用的数据库服务器 %1。").arg(workstation.Settings.ServerAddress.trimmed());
       if (refusal && !refusal->Advice().isEmpty()) message += u'\n' + refusal->Advice();
-      workstation.Ui.Inform(nullptr, message + "\n接下来请在“数据库连接设置”中核对。", failure.Cause());
+      // The advice stands in the message, so the detail needs only the engine's words.
+      const bool engine_spoke = refusal && !refusal->EngineText().isEmpty();
+      workstation.Ui.Inform(nullptr, message + "\n接下来请在“数据库连接设置”中核对。",
+                            engine_spoke ? refusal->EngineText() : failure.Cause());
     }
     return false;
   }

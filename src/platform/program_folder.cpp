@@ -12,6 +12,7 @@ namespace {
 
 // Written last, so that a first start that was cut short is taken up again.
 constexpr char kLaidOutMark[] = ".laid-out";
+constexpr const char* kFolders[] = {"", "ini", "data", "report", "img", "tmp"};
 
 void RequireWritable(const QString& folder) {
   QTemporaryFile probe(folder + "/.probe");
@@ -30,13 +31,32 @@ QString ProgramFolder::Path(const QString& relative) const {
 }
 
 void ProgramFolder::Prepare(const QString& assets, const std::function<void()>& finish) const {
-  for (const char* folder : {"", "ini", "data", "report", "img", "tmp"}) RequireWritable(Path(folder));
-  if (QFile::exists(Path(kLaidOutMark))) return;
+  const bool laid_out = QFile::exists(Path(kLaidOutMark));
+  if (!laid_out) RequireOwnOrEmpty(assets);
+  for (const char* folder : kFolders) RequireWritable(Path(folder));
+  if (laid_out) return;
 
   QFile::setPermissions(root_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   CopyAssets(assets);
   if (finish) finish();
   ReplaceFile(Path(kLaidOutMark), {});
+}
+
+// The folder is made private and filled, so a folder of the user's own, such as his home, must not be taken.
+void ProgramFolder::RequireOwnOrEmpty(const QString& assets) const {
+  QStringList own = QDir(assets).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  for (const char* folder : kFolders) own << folder;
+  const QFileInfoList present =
+      QDir(root_).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  const bool foreign = std::ranges::any_of(present, [&](const QFileInfo& entry) {
+    return !own.contains(entry.fileName()) && !entry.fileName().startsWith(".probe");
+  });
+  if (foreign) {
+    throw Failure(
+        QString("文件夹 %1 中已有别的文件，不能用作程序文件夹。请指定一个空文件夹，或原来的程序文件夹。")
+            .arg(QDir::toNativeSeparators(root_)),
+        {});
+  }
 }
 
 void ProgramFolder::CopyAssets(const QString& assets) const {

@@ -14,11 +14,13 @@ class ProgramFolder {
   // The absolute path of, say, "ini/sysdata.ini".
   QString Path(const QString& relative = {}) const;
 
-  // Throws a Failure unless the folder can be written. At the first start it also fills the folder from
-  // `assets` and runs `finish`; what the user later changes or removes is not put back.
+  // Throws a Failure unless the folder can be written, and at the first start unless it is empty or holds
+  // only what an earlier start laid out. At the first start it also fills the folder from `assets` and runs
+  // `finish`; what the user later changes or removes is not put back.
   void Prepare(const QString& assets, const std::function<void()>& finish = {}) const;
 
  private:
+  void RequireOwnOrEmpty(const QString& assets) const;
   void CopyAssets(const QString& assets) const;
 
   QString root_;

@@ -159,6 +159,20 @@ TEST_P(StartUpTest, TheSettingsWindowRefusesHelpsAndEndsTheProgram) {
   EXPECT_EQ(ReadFile(station.SystemSettingsPath()), stored);
 }
 
+TEST_P(StartUpTest, ADamagedLoginFileIsReportedOnceOverTheLoginWindowAndLeftAlone) {
+  const QString path = station.Folder.Path("main.ini");
+  const QByteArray damaged = "[LOGIN]\nusername\n";
+  ReplaceFile(path, damaged);
+  ui.ExpectWindow("LoginWindow", [&](QDialog& window) {
+    ui.ExpectMessage(QString("设置文件 %1 已损坏，请修复或删除该文件后重试。").arg(path));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TextOf(window, "编辑框_用户名称"), "");
+    LogIn(window, "admin", kAdministratorPassword);
+  });
+  ASSERT_TRUE(StartUp(station, false));
+  EXPECT_EQ(ReadFile(path), damaged);
+}
+
 TEST_P(StartUpTest, ANewerDatabaseIsRefused) {
   connection.Execute(Update(db::kVersion, {{"版本", db::kSchemaVersion + 1}}, "1 = 1"));
   ui.ExpectMessage("该数据库由更新版本的 Quorvane 创建，请先升级本程序。");
@@ -207,16 +221,18 @@ TEST_P(ServerStartTest, ASecondWorkstationIsAskedOnceAndFindsTheUnionsDatabase) 
 
 TEST_P(ServerStartTest, AStoredServerThatFailsIsExplainedBeforeTheSettingsWindowOpens) {
   const ConnectionSettings right = station.Settings;
-  const std::pair<ConnectionSettings, QString> cases[] = {
+  const std::tuple<ConnectionSettings, QString, const char*> cases[] = {
       {{"127.0.0.1:1", "a", "b"},
        "无法连接上次使用的数据库服务器 127.0.0.1:1。\n服务器 127.0.0.1:1 "
-       "没有响应。请确认服务器已开机、数据库服务正在运行，地址和端口无误，并且网络畅通。"},
+       "没有响应。请确认服务器已开机、数据库服务正在运行，地址和端口无误，并且网络畅通。",
+       "没有响应"},
       {{right.ServerAddress, right.DatabaseUserName, "wrong"},
        "无法连接上次使用的数据库服务器 " + right.ServerAddress +
            "。\n数据库登录名或密码不对，或者服务器不允许这台电脑用它登录。请在“数据库连接设置”中核对登录名和"
-           "密码（区分大小写）。"},
+           "密码（区分大小写）。",
+       "password authentication failed"},
   };
-  for (const auto& [stored, message] : cases) {
+  for (const auto& [stored, message, detail] : cases) {
     station.Settings = stored;
     station.Settings.DatabaseName = right.DatabaseName;
     StoreConnectionSettings(station);
@@ -227,6 +243,7 @@ TEST_P(ServerStartTest, AStoredServerThatFailsIsExplainedBeforeTheSettingsWindow
     });
     ui.ExpectWindow("LoginWindow");
     EXPECT_FALSE(StartUp(station, false));
+    EXPECT_THAT(ui.LastDetail(), HasText(detail));
   }
 }
 

@@ -86,5 +86,29 @@ TEST_F(FilesTest, ProgramFolderIsLaidOutOnceAndIsPrivate) {
   EXPECT_THROW(ProgramFolder(home.Path("ini/minzu.ini/below")).Prepare(":/assets"), Failure);
 }
 
+TEST_F(FilesTest, AFolderOfOtherFilesIsNeverTakenForTheProgramFolder) {
+  const QDir others(folder.filePath("others"));
+  ASSERT_TRUE(others.mkpath("ini") && others.mkpath(".config"));
+  ReplaceFile(others.filePath(".bashrc"), "umask 022\n");
+  const QFile::Permissions before = QFile::permissions(others.path());
+  EXPECT_THAT([&] { ProgramFolder(others.path()).Prepare(":/assets"); },
+              testing::ThrowsMessage<Failure>(
+                  testing::HasSubstr(QString("文件夹 %1 中已有别的文件").arg(others.path()).toStdString())));
+  EXPECT_EQ(QFile::permissions(others.path()), before);
+  EXPECT_EQ(others.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList({".bashrc", ".config", "ini"}));
+
+  // An empty folder, and one whose first start was cut short, are the program's.
+  const QDir cut_short(folder.filePath("cut short"));
+  ASSERT_TRUE(cut_short.mkpath("ini") && cut_short.mkpath("report"));
+  ReplaceFile(cut_short.filePath("conhelp.txt"), {});
+  for (const QDir& taken : {QDir(folder.filePath("empty")), cut_short}) {
+    ASSERT_TRUE(taken.mkpath("."));
+    ProgramFolder(taken.path()).Prepare(":/assets");
+    EXPECT_TRUE(QFile::exists(taken.filePath("ini/minzu.ini"))) << taken.path();
+    EXPECT_FALSE(OthersMayRead(taken.path()));
+  }
+}
+
 }  // namespace
 }  // namespace quorvane
