@@ -23,7 +23,7 @@ Comparison ListAfter(MemberManagementWindow& window, const QString& button) {
       },
       9);
   if (window.MemberGrid().Rows().IsEmpty()) throw Failure("The list is empty.");
-  Select shown = window.ListQuery().Members();
+  Select shown = window.ListQuery().Members(window.Db());
   return {measured,
           Floor(window.Station()).ReadSeconds(shown.Columns(window.MemberGrid().Rows().FieldNames()))};
 }

@@ -36,11 +36,15 @@ void Workstation::ConnectDatabase() {
 }
 
 Result Workstation::ReadWithRetries(const Query& query) {
+  return ReadWithRetries([&](Connection&) { return query; });
+}
+
+Result Workstation::ReadWithRetries(const std::function<Query(Connection&)>& compose) {
   constexpr int kAttempts = 5;
   for (int attempt = 1;; ++attempt) {
     try {
       if (attempt >= 3) ConnectDatabase();
-      return MainConnection.Read(query);
+      return MainConnection.Read(compose(MainConnection));
     } catch (const Failure&) {
       if (attempt == kAttempts || MainConnection.InTransaction()) throw;
     }

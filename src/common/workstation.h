@@ -71,6 +71,8 @@ class Workstation : public QObject {
   void ConnectDatabase();
   // For lists: up to five attempts, the last three on a new connection.
   Result ReadWithRetries(const Query& query);
+  // The same, for a query that needs reading to be made: `compose` runs again at each attempt.
+  Result ReadWithRetries(const std::function<Query(Connection&)>& compose);
 
   const ProgramFolder Folder;
   Desktop& Ui;

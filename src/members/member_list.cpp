@@ -20,10 +20,10 @@ void TurnBirthDatesIntoAges(Result& rows, int field, QDate today) {
 
 }  // namespace
 
-Select MemberListQuery::Members() const {
+Select MemberListQuery::Members(Connection& connection) const {
   Select select(kMembers);
   select.Where(db::MemberIsPresent());
-  select.Where(organisation);
+  if (!organisation.isEmpty()) select.Where(db::MemberBelongsTo(connection, organisation));
   if (!identity_name.isEmpty()) select.Where(db::MemberHasIdentityNamed(identity_name));
   if (!category.isEmpty()) select.Where(Contains(kMembers["会员类别"], category));
   if (!manager.isEmpty()) select.Where("管理人", manager);
@@ -38,15 +38,17 @@ Select MemberListQuery::Members() const {
 }
 
 Result ReadMemberList(Workstation& workstation, const MemberListQuery& query, const QStringList& items) {
-  Select select = query.Members();
-  for (const QString& item : items) {
-    if (item == "照片") {
-      select.Computed("NULL", {item});
-    } else {
-      select.ColumnAs(kMembers, item == kAgeItem ? "出生日期" : item, item);
+  Result rows = workstation.ReadWithRetries([&](Connection& connection) {
+    Select select = query.Members(connection);
+    for (const QString& item : items) {
+      if (item == "照片") {
+        select.Computed("NULL", {item});
+      } else {
+        select.ColumnAs(kMembers, item == kAgeItem ? "出生日期" : item, item);
+      }
     }
-  }
-  Result rows = workstation.ReadWithRetries(select);
+    return Query(select);
+  });
   if (items.contains(kAgeItem))
     TurnBirthDatesIntoAges(rows, rows.FieldIndex(kAgeItem), workstation.Time.Today());
   return rows;

@@ -22,11 +22,11 @@ struct DateCondition {
 
 // An empty text stands for no such condition.
 struct MemberListQuery {
-  // The listed members in the list's order, with no column chosen yet.
-  Select Members() const;
+  // The listed members in the list's order, with no column chosen yet. The organisations are read anew.
+  Select Members(Connection& connection) const;
 
-  // The members of the chosen organisation and of those below it (db::MemberBelongsTo).
-  Sql organisation;
+  // The TreeCode of the organisation whose members, with those below it, are listed.
+  QString organisation;
   QString identity_name;
   QString category;
   QString manager;

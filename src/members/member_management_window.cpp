@@ -138,7 +138,7 @@ void MemberManagementWindow::LoadMemberTabs() {
 MemberListQuery MemberManagementWindow::ComposeQuery() {
   MemberListQuery query;
   if (const auto organisation = tree_->Current(); organisation && organisation->id != 0) {
-    query.organisation = db::MemberBelongsTo(Db(), organisation->tree_code);
+    query.organisation = organisation->tree_code;
   }
   if (MemberListTab() > 0)
     (TabsAreIdentities() ? query.identity_name : query.category) = TabCaptions()[MemberListTab()];

@@ -102,7 +102,7 @@ void PrintMemberSheet(Window& window, const QString& member_number) {
 
 void PrintMemberCards(Window& window, const MemberListQuery& list) {
   Report cards = LoadMemberForm(window.Station(), "hyz.grf");
-  cards.SetQuery(window.Db(), list.Members().Columns({"会员编号", "姓名", "所属工会", "照片"}));
+  cards.SetQuery(window.Db(), list.Members(window.Db()).Columns({"会员编号", "姓名", "所属工会", "照片"}));
   PreviewReport(window, std::move(cards));
 }
 

@@ -245,6 +245,16 @@ TEST_P(MemberListTest, AListThatCannotBeReadSaysSoAndALostConnectionIsRetried) {
   station.MainConnection.Close();
   Click(*window, "按钮_刷新");
   EXPECT_EQ(Names(*window).size(), 3);
+
+  // The organisation's members are found by reading the organisations, which is retried as well.
+  ClickItem(*window, "树型框1", "内科分会");
+  BreakTable(connection, db::kOrganisations);
+  Click(*window, "按钮_刷新");
+  EXPECT_EQ(window->MemberGrid().Notice(), "数据读取失败！");
+  MendTable(connection, db::kOrganisations);
+  station.MainConnection.Close();
+  Click(*window, "按钮_刷新");
+  EXPECT_THAT(Names(*window), ElementsAre("王芳", "阿依古丽"));
 }
 
 TEST_P(MemberListTest, FitsASmallScreenAndFoldsItsPanels) {
