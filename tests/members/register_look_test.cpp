@@ -1,7 +1,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include "members/deleted_members_window.h"
 #include "members/hospital_union.h"
@@ -71,6 +73,20 @@ TEST_P(RegisterLookTest, TheMemberWindowsShowALongRecordInFull) {
   DoubleClickRow(*window, 0);
   ui.ExpectWindow("FamilyStatusWindow", [](QDialog& family) { ExpectNoLookFaults(family); });
   Click(*window, "超级按钮_当前家庭状况");
+}
+
+// Each organisation's whole name can be read in the register's narrow tree, on as many lines as it takes.
+TEST_P(RegisterLookTest, TheTreeShowsEachLongNameWhole) {
+  const auto window = ShowRegister();
+  auto& tree = Find<QTreeWidget>(*window, "树型框1");
+  for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+    const QString name = (*it)->text(0);
+    const QRect place = tree.visualItemRect(*it);
+    const QRect room(place.left(), place.top(), tree.viewport()->width() - place.left() - 6, place.height());
+    EXPECT_LE(tree.fontMetrics().boundingRect(room, Qt::TextWordWrap, name).height(), room.height()) << name;
+  }
+  EXPECT_EQ(tree.horizontalScrollBar()->maximum(), 0);
+  Snapshot(*window, "MemberManagementWindow-tree");
 }
 
 TEST_P(RegisterLookTest, TheWindowsForTickedMembersAreTidy) {
