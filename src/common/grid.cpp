@@ -124,7 +124,8 @@ void SetUpView(QTableView& view, GridModel* model) {
 
 }  // namespace
 
-Grid::Grid(const QString& name) : model_(new GridModel(this)), pinned_ticks_(new QTableView(this)) {
+Grid::Grid(const QString& name)
+    : model_(new GridModel(this)), pinned_ticks_(new QTableView(this)), pinned_totals_(new QTableView(this)) {
   setObjectName(name);
   SetUpView(*this, model_);
   SetUpView(*pinned_ticks_, model_);
@@ -142,6 +143,17 @@ Grid::Grid(const QString& name) : model_(new GridModel(this)), pinned_ticks_(new
   connect(pinned_ticks_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
           [this] { pinned_ticks_->verticalScrollBar()->setValue(verticalScrollBar()->value()); });
 
+  SetUpView(*pinned_totals_, model_);
+  pinned_totals_->setFocusPolicy(Qt::NoFocus);
+  pinned_totals_->setSelectionMode(QAbstractItemView::NoSelection);
+  pinned_totals_->setStyleSheet("QTableView { border: 0; border-top: 1px solid #cfd3d8; }");
+  pinned_totals_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  pinned_totals_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  pinned_totals_->horizontalHeader()->hide();
+  pinned_totals_->hide();
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, pinned_totals_->horizontalScrollBar(),
+          &QScrollBar::setValue);
+
   connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& cell) {
     if (cell.row() < RowCount() && cell.column() != model_->TickColumn()) Q_EMIT RowDoubleClicked(cell.row());
   });
@@ -149,10 +161,16 @@ Grid::Grid(const QString& name) : model_(new GridModel(this)), pinned_ticks_(new
 
 void Grid::FillGridFromRecordset(Result rows, const GridOptions& options) {
   failure_.reset();
+  // The new rows are pinned afresh.
+  pinned_totals_->hide();
   model_->Reset(std::move(rows), options);
   setColumnHidden(0, !options.numbered);
   for (int column = 0; column < model_->columnCount(); ++column) {
     pinned_ticks_->setColumnHidden(column, column != model_->TickColumn());
+    pinned_totals_->setColumnHidden(column, isColumnHidden(column));
+  }
+  for (int row = 0; row < model_->rowCount(); ++row) {
+    pinned_totals_->setRowHidden(row, !model_->HasTotals() || row != RowCount());
   }
   MeasureContent();
   SizeColumns();
@@ -300,6 +318,29 @@ void Grid::paintEvent(QPaintEvent* event) {
                    Notice() + u'\n' + *failure_);
 }
 
+// Rows that scroll would take the totals out of sight, so they move from the end of the rows into a row of
+// their own under the viewport.
+void Grid::PinTotals() {
+  const int totals = RowCount();
+  // The header's own update has just set the margins without a row under the rows.
+  const QMargins margins = viewportMargins();
+  const int room = viewport()->height() + margins.bottom();
+  const bool pinned = model_->HasTotals() && !failure_ && (totals + 1) * kRowHeight > room;
+  setViewportMargins(margins.left(), margins.top(), margins.right(), pinned ? kRowHeight : 0);
+  if (pinned != !pinned_totals_->isHidden()) {
+    setRowHidden(totals, pinned);
+    pinned_ticks_->setRowHidden(totals, pinned);
+    pinned_totals_->setVisible(pinned);
+  }
+  if (!pinned) return;
+  for (int column = 0; column < model_->columnCount(); ++column) {
+    pinned_totals_->setColumnWidth(column, columnWidth(column));
+  }
+  const QRect view = viewport()->geometry();
+  pinned_totals_->setGeometry(view.left(), view.bottom() + 1, view.width(), kRowHeight);
+  pinned_totals_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+}
+
 void Grid::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
   SizeColumns();
@@ -307,6 +348,7 @@ void Grid::resizeEvent(QResizeEvent* event) {
 
 void Grid::updateGeometries() {
   QTableView::updateGeometries();
+  PinTotals();
   const int ticks = model_->TickColumn();
   pinned_ticks_->setVisible(ticks >= 0 && horizontalScrollBar()->maximum() > 0);
   if (ticks < 0) return;

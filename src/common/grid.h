@@ -62,10 +62,13 @@ class Grid : public QTableView {
   void MeasureContent();
   QList<int> FormulaWidths() const;
   void SizeColumns();
+  void PinTotals();
 
   GridModel* model_;
   // Keeps the ticks in sight at the right edge while the other columns scroll.
   QTableView* pinned_ticks_;
+  // Keeps the row of totals in sight under the rows while they scroll.
+  QTableView* pinned_totals_;
   std::optional<QString> failure_;
   bool standard_widths_ = false;
   QList<int> content_widths_;

@@ -1,6 +1,7 @@
 #include "common/organisation_tree.h"
 
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTreeWidgetItemIterator>
 
 namespace quorvane {
@@ -8,16 +9,47 @@ namespace {
 
 enum Role { kIdRole = Qt::UserRole, kRowIdRole, kTreeCodeRole };
 
+// Wrapping needs the width that a name has at its depth, which the view does not tell the delegate when it
+// asks for a row's height.
+class WrappingDelegate : public QStyledItemDelegate {
+ public:
+  explicit WrappingDelegate(QTreeView& tree) : QStyledItemDelegate(&tree), tree_(tree) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    int depth = tree_.rootIsDecorated() ? 1 : 0;
+    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent()) ++depth;
+    const int room =
+        std::max(kLeastRoom, tree_.viewport()->width() - depth * tree_.indentation() - kTextMargins);
+    const int lines =
+        item.fontMetrics.boundingRect(QRect(0, 0, room, kTallest), Qt::TextWordWrap, item.text).height();
+    return {room, std::max(lines + kLinePadding, QStyledItemDelegate::sizeHint(option, index).height())};
+  }
+
+ private:
+  static constexpr int kLeastRoom = 40;
+  static constexpr int kTextMargins = 6;
+  static constexpr int kLinePadding = 6;
+  static constexpr int kTallest = 10000;
+
+  QTreeView& tree_;
+};
+
 }  // namespace
 
 OrganisationTree::OrganisationTree(const QString& name) {
   setObjectName(name);
   setHeaderHidden(true);
-  setUniformRowHeights(true);
   setIndentation(14);
   setExpandsOnDoubleClick(false);
-  header()->setStretchLastSection(false);
-  header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The tree sits in a narrow panel; a section's long official name wraps onto further lines there rather
+  // than run past the edge, where it would have to be scrolled to and read in pieces.
+  setWordWrap(true);
+  setTextElideMode(Qt::ElideNone);
+  setItemDelegate(new WrappingDelegate(*this));
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  header()->setStretchLastSection(true);
   connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     if (item) Q_EMIT Chosen();
   });
@@ -38,7 +70,7 @@ void OrganisationTree::LoadOrganisationTree(Connection& connection, const QStrin
       item->setData(0, kIdRole, row["本ID"].Integer());
       item->setData(0, kRowIdRole, row["ID"].Integer());
       item->setData(0, kTreeCodeRole, row["TreeCode"].Text());
-      // The tree sits in a narrow panel, where a section's long name runs past the edge.
+      // A picker's tree can be narrower still.
       item->setToolTip(0, item->text(0));
       items.insert(row["本ID"].Integer(), item);
     }
@@ -84,10 +116,10 @@ QString OrganisationTree::OrganisationPathText(const QTreeWidgetItem& item) {
   return (item.parent() ? OrganisationPathText(*item.parent()) : QString()) + item.text(0);
 }
 
-// A row can be clicked across the whole width, and a long name scrolls instead of being cut.
 void OrganisationTree::resizeEvent(QResizeEvent* event) {
-  header()->setMinimumSectionSize(viewport()->width());
   QTreeWidget::resizeEvent(event);
+  // The rows' heights follow the lines that their names now take.
+  scheduleDelayedItemsLayout();
   ShowEmptyHint();
 }
 

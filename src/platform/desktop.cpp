@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -60,6 +61,13 @@ void Desktop::InformDone(QWidget* parent, const QString& message, const QString&
   QMessageBox box(QMessageBox::Information, "提示", message, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.setInformativeText(detail);
+  // The box takes its width from the short message, and would break a path into pieces on four lines.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    constexpr int kWidest = 640;
+    const int width = std::min(kWidest, box.fontMetrics().horizontalAdvance(detail) + 100);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
+                  0, 1, grid->columnCount());
+  }
   box.exec();
 }
 

@@ -1,8 +1,10 @@
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
 #include "members/small_union.h"
+#include "support/look_faults.h"
 
 namespace quorvane::members {
 namespace {
@@ -143,6 +145,18 @@ TEST_P(MemberListTest, IncompleteSearchesAreRefused) {
   EXPECT_EQ(Names(*window).size(), 3);
 }
 
+// The first cell of the lowest row that an officer sees whole in the grid.
+QString LastRowInSight(Grid& grid) {
+  const int bottom = grid.height() - grid.frameWidth() -
+                     (grid.horizontalScrollBar()->isVisible() ? grid.horizontalScrollBar()->height() : 0) - 2;
+  QWidget* seen = grid.childAt(grid.width() / 2, bottom);
+  auto* view = seen ? qobject_cast<QTableView*>(seen->parentWidget()) : nullptr;
+  if (!view) return {};
+  const QModelIndex cell = view->indexAt(view->viewport()->mapFrom(&grid, QPoint(grid.width() / 2, bottom)));
+  if (view->visualRect(cell).bottom() >= view->viewport()->height()) return {};
+  return cell.siblingAtColumn(0).data().toString();
+}
+
 TEST_P(MemberListTest, ThePanelShowsTheChosenMembersLatestDues) {
   Add(db::kDuesPresets, {{"会员编号", "HY1"},
                          {"起始年月", "2026年1月"},
@@ -164,6 +178,10 @@ TEST_P(MemberListTest, ThePanelShowsTheChosenMembersLatestDues) {
   ClickRow(*window, 1);
   EXPECT_THAT(GridRows(*window, payments), ElementsAre("合计||￥0.00|￥0.00"));
   ClickRow(*window, 0);
+  // On the smallest screen a year of dues is more than the panel has room for, and the totals stay in sight.
+  window->resize(kWindowRoom);
+  QApplication::processEvents();
+  EXPECT_EQ(LastRowInSight(Find<Grid>(*window, payments)), "合计");
   Snapshot(*window);
   EXPECT_EQ(station.CurrentMemberNumber, "HY1");
   EXPECT_EQ(TextOf(*window, "编辑框_电话"), "13857501234");

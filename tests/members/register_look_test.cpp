@@ -1,5 +1,9 @@
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include "members/deleted_members_window.h"
 #include "members/hospital_union.h"
@@ -71,6 +75,20 @@ TEST_P(RegisterLookTest, TheMemberWindowsShowALongRecordInFull) {
   Click(*window, "超级按钮_当前家庭状况");
 }
 
+// Each organisation's whole name can be read in the register's narrow tree, on as many lines as it takes.
+TEST_P(RegisterLookTest, TheTreeShowsEachLongNameWhole) {
+  const auto window = ShowRegister();
+  auto& tree = Find<QTreeWidget>(*window, "树型框1");
+  for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+    const QString name = (*it)->text(0);
+    const QRect place = tree.visualItemRect(*it);
+    const QRect room(place.left(), place.top(), tree.viewport()->width() - place.left() - 6, place.height());
+    EXPECT_LE(tree.fontMetrics().boundingRect(room, Qt::TextWordWrap, name).height(), room.height()) << name;
+  }
+  EXPECT_EQ(tree.horizontalScrollBar()->maximum(), 0);
+  Snapshot(*window, "MemberManagementWindow-tree");
+}
+
 TEST_P(RegisterLookTest, TheWindowsForTickedMembersAreTidy) {
   const auto window = ShowRegister();
   for (const auto& [button, opened] : {std::pair("批量修改", "MemberBatchEditWindow"),
@@ -126,7 +144,43 @@ TEST_P(RegisterLookTest, TheOrganisationAndOptionWindowsAreTidy) {
   ExpectNoLookFaults(*Show<MemberIdentityOptionsWindow>());
 }
 
-// Every page of a list is a form of its own: titled, with the column heads and its number.
+// On the smallest screen an import shows a dozen of the member's 84 fields at once, and a dozen lines of its
+// log; given more height, both take it.
+TEST_P(RegisterLookTest, TheImportsShowTheirFieldsAndLogAtLength) {
+  const auto rows_shown = [](QWidget& window) {
+    auto& list = Find<QListWidget>(window, "列表框_可接收字段");
+    return list.viewport()->height() / list.visualItemRect(list.item(0)).height();
+  };
+  const auto lines_shown = [](QWidget& window) {
+    auto& log = Find<QPlainTextEdit>(window, "编辑框_状态输出");
+    return log.viewport()->height() / log.fontMetrics().lineSpacing();
+  };
+  const auto measure = [&](QWidget& window, bool logged) {
+    SCOPED_TRACE(window.objectName().toStdString());
+    Click(window, "按钮_读入接收字段");
+    const int rows = rows_shown(window);
+    const int lines = logged ? lines_shown(window) : 0;
+    EXPECT_GE(rows, 12);
+    EXPECT_TRUE(!logged || lines >= 12) << lines;
+    Snapshot(window);
+    window.resize(window.width(), window.height() + 200);
+    QApplication::processEvents();
+    EXPECT_GT(rows_shown(window), rows);
+    EXPECT_TRUE(!logged || lines_shown(window) > lines);
+  };
+  const auto window = ShowRegister();
+  for (const auto& [button, opened] :
+       {std::pair("导入会员", "ExcelNewDataImportWindow"), {"导入更新数据", "ExcelUpdateImportWindow"}}) {
+    ui.ExpectWindow(opened, [&](QDialog& import) { measure(import, true); });
+    Click(*window, QString("超级按钮_") + button);
+  }
+  const auto members = Show<ExcelMemberImportWindow>();
+  Choose(*members, "组合框_是否重新编号", "是");
+  measure(*members, false);
+}
+
+// Every page of a list is a form of its own// Every page of a list is a form of its own: titled, with the
+// column heads and its number.
 TEST_P(RegisterLookTest, EveryPageOfTheRegistersPrintsIsAFormOfItsOwn) {
   const auto window = ShowRegister();
   const auto every_page = [](const QStringList& heads, int least_pages) {

@@ -64,7 +64,7 @@ ExcelMemberImportWindow::ExcelMemberImportWindow(Workstation& workstation, QWidg
                                Hint(kNumberingNote)}),
                          "分组框2"),
                    Grow(steps)}),
-             {980, 660});
+             {1300, 680});
 }
 
 void ExcelMemberImportWindow::ReadSheetHeader() {

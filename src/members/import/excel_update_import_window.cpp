@@ -23,13 +23,13 @@ ExcelUpdateImportWindow::ExcelUpdateImportWindow(Workstation& workstation, QWidg
                          .options_group_name = "分组框11",
                          .rules = kRules}) {
   for (ComboBox* key : {key_column_, key_field_}) key->setFixedWidth(130);
-  AddBand(Across({Grow(Group("EXCEL条件供值列",
-                             Across({key_column_, Grow(Hint("请确保每一列的值在本列中具有唯一性", "标签9"))}),
-                             "分组框2")),
-                  Grow(Group("目标表接收条件列",
-                             Across({key_field_, Label("字段类型"), key_type_,
-                                     Grow(Hint("请确保接收条件字段的值在本字段列中具有唯一性", "标签10"))}),
-                             "分组框10"))}));
+  AddBand(Down(
+      {Group("EXCEL条件供值列",
+             Across({key_column_, Grow(Hint("请确保每一列的值在本列中具有唯一性", "标签9"))}), "分组框2"),
+       Group("目标表接收条件列",
+             Down({Across({key_field_, Label("字段类型"), key_type_}),
+                   Hint("请确保接收条件字段的值在本字段列中具有唯一性", "标签10")}),
+             "分组框10")}));
 }
 
 void ExcelUpdateImportWindow::HeadingsRead(const QStringList& headings) {

@@ -24,6 +24,8 @@ QPlainTextEdit* ReadOnlyText(const QString& name, const QString& text = {}) {
   return box;
 }
 
+constexpr int kLogWidth = 300;
+
 }  // namespace
 
 RangeImportWindow::RangeImportWindow(Workstation& workstation, QWidget* parent, ImportTarget target,
@@ -50,7 +52,9 @@ RangeImportWindow::RangeImportWindow(Workstation& workstation, QWidget* parent, 
   rules->setFixedHeight(2 * rules->fontMetrics().lineSpacing() + 14);
   log_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   log_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-  log_->setMinimumHeight(60);
+  // Beside the lists, the log takes their height and grows with the window, as they do; under them the two
+  // would share what is left of a small screen, and each show a few lines.
+  log_->setMinimumWidth(kLogWidth);
 
   QWidget* file = Group(
       {}, Down({Across({Grow(PathRow()), Label("工作表(sheet)名称"), sheet_name_}), RangeRow(texts.warning)}),
@@ -70,10 +74,10 @@ RangeImportWindow::RangeImportWindow(Workstation& workstation, QWidget* parent, 
       Styled("primary", Button(
                             "按钮_执行导入", "执行导入", [this] { RunImport(); }, kSaveFailed));
   tally_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  SetContent(
-      Down({file, Grow(lists_, 3), options,
-            Pane(Down({cell_bar_, Across({Stretch(), run, Grow(tally_)})}), "分组框9"), rules, Grow(log_)}),
-      {1300, 680});
+  log_column_ = Down({Grow(log_)});
+  SetContent(Down({file, Grow(Across({Grow(lists_, 2), Grow(log_column_, 1)})), options,
+                   Pane(Down({cell_bar_, Across({Stretch(), run, Grow(tally_)})}), "分组框9"), rules}),
+             {1300, 680});
 }
 
 QLayout* RangeImportWindow::RangeRow(const QString& warning) {
@@ -82,7 +86,7 @@ QLayout* RangeImportWindow::RangeRow(const QString& warning) {
                  Stretch(), Styled("required", Label(warning, "标签11"))});
 }
 
-void RangeImportWindow::AddBand(QLayout* band) { lists_->addLayout(band); }
+void RangeImportWindow::AddBand(QLayout* band) { log_column_->insertLayout(0, band); }
 
 SheetRange RangeImportWindow::CheckedRange() const {
   return CheckExcelRange({path_->text(), sheet_name_->text(), first_column_->text(), first_row_->text(),

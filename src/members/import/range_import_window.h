@@ -25,7 +25,7 @@ class RangeImportWindow : public ImportWindow {
 
   RangeImportWindow(Workstation& workstation, QWidget* parent, ImportTarget target, const Texts& texts);
 
-  // Puts a band of the window's own below the lists.
+  // Puts a band of the window's own beside the lists, above the log.
   void AddBand(QLayout* band);
   // Refuses a heading that the range does not have.
   static int RequireColumn(const QList<Heading>& headings, const QString& text);
@@ -56,6 +56,7 @@ class RangeImportWindow : public ImportWindow {
   QLabel* tally_;
   QPlainTextEdit* log_;
   QVBoxLayout* lists_;
+  QVBoxLayout* log_column_;
 };
 
 }  // namespace quorvane::members
