@@ -136,6 +136,10 @@ void ChartView::PlacePlot() {
           ? QMarginsF(kMargin, kTitleRoom, Legend().Width() + 2 * kMargin, kMargin)
           : QMarginsF(AxisRoom(), kHeadRoom, kMargin, Labels().Height() + caption_room + 1.5 * kMargin);
   chart()->setPlotArea(QRectF(rect()) - around);
+  // The bars move to the new plot area at once, but the axes and their grid only when the layout runs
+  // again, and an active layout does not run by itself: a chart filled before its window took its size
+  // would keep the grid of the size it was filled at.
+  chart()->layout()->invalidate();
   chart()->layout()->activate();
   viewport()->update();
 }

@@ -189,6 +189,8 @@ TEST_P(RegistrationTest, EachVoucherHoldsTwoYearsOnOneSheetAndHeadsEveryFurtherS
                                   HasText("交款人：王芳"), HasText(period)));
           if (print.pages.size() > 1) {
             EXPECT_THAT(text, HasText(QString("第%1页共%2页").arg(page + 1).arg(print.pages.size())));
+            // No sheet carries the total and the collector alone.
+            EXPECT_THAT(text, HasText("月￥25.50"));
           }
         }
       });

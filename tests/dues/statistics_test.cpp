@@ -3,6 +3,7 @@
 #include "dues/dues_statistics_window.h"
 #include "dues/ledger_store.h"
 #include "dues/presets.h"
+#include "support/look_faults.h"
 #include "support/workbooks.h"
 #include "support/workstation_test.h"
 
@@ -208,6 +209,7 @@ TEST_P(DuesStatisticsTest, TheChartShowsTheListsSums) {
     const auto& chart = Find<StatisticsChart>(charts, "统计图");
     EXPECT_EQ(chart.Content().items.size(), 4);
     Snapshot(charts, "PartyDuesChartWindow-bars");
+    ExpectNoLookFaults(charts);
     Type(charts, "编辑框_关键词", "陈");
     SearchDay(charts, "按钮_日期段和字段条件组合查询", "2026-5-5");
     Click(charts, "单选框_饼形图");

@@ -50,6 +50,8 @@ TEST_P(CashBookLookTest, TheLedgerAndItsWindowsShowTheirTextWhole) {
   In(*ledger, "按钮_生成月报表", "FinanceMonthlyReportWindow",
      [](QDialog& window) { ExpectLooksRight(window); });
   In(*ledger, "按钮_财务统计", "FinanceStatisticsWindow", [](QDialog& window) {
+    // As it opens, before anything draws its chart again.
+    ExpectLooksRight(window, "统计-初次");
     Choose(window, "组合框_统计类别", "收入统计");
     for (const char* angle : {"按年月统计", "按经费类别统计", "按经手人统计"}) {
       Choose(window, "组合框_统计角度", angle);
@@ -106,6 +108,7 @@ QUORVANE_ON_BOTH_ENGINES(MemberStatisticsLookTest);
 
 TEST_P(MemberStatisticsLookTest, TheChartAndTheTableShowTheirTextWholeAndPrintEveryHead) {
   const auto chart = Show<MemberStatisticsChartWindow>();
+  ExpectLooksRight(*chart, "会员统计-初次");
   for (const QString& angle : ItemsOf(*chart, "组合框_统计角度")) {
     Choose(*chart, "组合框_统计角度", angle);
     for (const QString& kind : ItemsOf(*chart, "组合框_统计图模式")) {

@@ -6,8 +6,11 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,6 +24,7 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QValueAxis>
 
 namespace quorvane {
 namespace {
@@ -109,6 +113,7 @@ class Inspection {
       return;
     }
     if (auto* header = qobject_cast<QHeaderView*>(&widget)) return Header(*header);
+    if (auto* chart = qobject_cast<QChartView*>(&widget)) return Chart(*chart);
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
       // What the user cannot change he must at least be able to read, in the box or when pointing at it.
       if ((edit->isReadOnly() || !edit->isEnabled()) && edit->toolTip() != edit->text()) {
@@ -168,6 +173,50 @@ class Inspection {
       const QString text = header.model()->headerData(section, Qt::Horizontal).toString();
       Caption(header, text);
       Fits(header, text, header.sectionSize(section) - 4);
+    }
+  }
+
+  // The grid and the bars laid out for the plot area that the chart has now, so that a bar stands on the
+  // grid's 0 line and the grid spans the plot.
+  void Chart(QChartView& view) {
+    QChart* chart = view.chart();
+    const auto axes = chart ? chart->axes(Qt::Vertical) : QList<QAbstractAxis*>();
+    auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.first());
+    if (!axis || axis->max() <= axis->min()) return;
+    const QRectF plot = chart->plotArea();
+    const auto near = [](double a, double b) { return std::abs(a - b) <= 1; };
+    const auto wrong = [&](const QString& what, const QRectF& where) {
+      faults_ << QString("%1 draws %2 at %3,%4 %5×%6 in a plot area of %7,%8 %9×%10")
+                     .arg(NameOf(view), what)
+                     .arg(where.x())
+                     .arg(where.y())
+                     .arg(where.width())
+                     .arg(where.height())
+                     .arg(plot.x())
+                     .arg(plot.y())
+                     .arg(plot.width())
+                     .arg(plot.height());
+    };
+    QRectF grid;
+    QList<QRectF> bars;
+    for (QGraphicsItem* item : view.scene()->items()) {
+      if (!item->isVisible()) continue;
+      if (auto* line = dynamic_cast<QGraphicsLineItem*>(item)) {
+        const QRectF across = item->mapRectToScene(QRectF(line->line().p1(), line->line().p2()).normalized());
+        if (across.height() == 0 && across.width() >= plot.width() / 3)
+          grid |= across.adjusted(0, 0, 0, 0.001);
+      } else if (auto* bar = dynamic_cast<QGraphicsRectItem*>(item)) {
+        const QRectF place = item->mapRectToScene(bar->rect());
+        if (place.height() > 0 && place.width() < plot.width() / 2) bars << place;
+      }
+    }
+    if (grid.isNull()) return;
+    if (!near(grid.left(), plot.left()) || !near(grid.right(), plot.right()) ||
+        !near(grid.top(), plot.top()) || !near(grid.bottom(), plot.bottom()))
+      wrong("its grid", grid);
+    const double zero = grid.bottom() - grid.height() * (0 - axis->min()) / (axis->max() - axis->min());
+    for (const QRectF& bar : bars) {
+      if (!near(bar.bottom(), zero) && !near(bar.top(), zero)) wrong("a bar off the 0 line", bar);
     }
   }
 

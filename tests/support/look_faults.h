@@ -19,8 +19,9 @@ inline constexpr QSize kWindowRoom = kSmallestScreen - QSize{16, 80};
 // One line for each fault of the window as it is now shown, such as "标签1 cuts off 「所属工会」: 60 of 72
 // pixels": the window by its first size or its least size does not fit kWindowRoom; a caption, button, check
 // box, radio button, tab, group title, column head or choice is cut off, or a read-only text whose tooltip
-// does not show it; two controls overlap, the parts of combos, date boxes, views and editors aside; or a
-// caption has a word of English that is not a known name. Only what can be seen counts: the pages of a tab
+// does not show it; two controls overlap, the parts of combos, date boxes, views and editors aside; a chart's
+// bars and grid are laid out for another plot area than it has; or a caption has a word of English that is
+// not a known name. Only what can be seen counts: the pages of a tab
 // are looked at when shown.
 QStringList LookFaults(QWidget& window);
 

@@ -41,7 +41,9 @@ ReportDocument::ReportDocument(Report report)
       if (OnOneSheet()) return;
     }
   }
-  LayOut({.headed_sheets = true});
+  // On further sheets too the rows stand side by side where the paper is wide enough for them.
+  LayOut({.across = MostAcross(), .headed_sheets = true});
+  if (overflows_) LayOut({.headed_sheets = true});
 }
 
 void ReportDocument::LayOut(const Arrangement& arrangement) {
@@ -57,8 +59,8 @@ void ReportDocument::LayOut(const Arrangement& arrangement) {
   for (const ReportBand& band : layout.footer) Place({&band});
 }
 
-// Columns first, so that the type keeps its size where the paper is wide enough for them.
-QList<ReportDocument::Arrangement> ReportDocument::OneSheetArrangements() const {
+// As many columns of the grid as stand side by side at their own width. A totalled grid keeps one.
+int ReportDocument::MostAcross() const {
   const ReportTemplate& layout = report_.Layout();
   int most_across = 1;
   if (layout.grid && std::ranges::none_of(layout.grid->columns, &ReportColumn::total)) {
@@ -69,9 +71,14 @@ QList<ReportDocument::Arrangement> ReportDocument::OneSheetArrangements() const 
       ++most_across;
     }
   }
+  return most_across;
+}
+
+// Columns first, so that the type keeps its size where the paper is wide enough for them.
+QList<ReportDocument::Arrangement> ReportDocument::OneSheetArrangements() const {
   QList<Arrangement> arrangements;
   for (double squeeze = 1; squeeze >= kLeastSqueeze - kTolerance; squeeze -= kSqueezeStep) {
-    for (int across = 1; across <= most_across; ++across) arrangements.push_back({across, squeeze});
+    for (int across = 1; across <= MostAcross(); ++across) arrangements.push_back({across, squeeze});
   }
   return arrangements;
 }
@@ -192,29 +199,52 @@ void ReportDocument::PlaceGrid(const DetailGrid& grid) {
   repeat_heads_ = false;
 }
 
-// Down the first column, then down the next, each under heads of its own.
+// Down the first column, then down the next, each under heads of its own. A headed sheet takes as many rows
+// as it has room for; the last keeps room for the footer, and at least one row goes over with it.
 void ReportDocument::PlaceGridAcross(int rows, double width) {
   const int across = arrangement_.across;
-  const int down = (rows + across - 1) / across;
-  double lowest = y_;
-  for (int column = 0; column < across; ++column) {
-    double y = y_;
-    const auto put = [&](Placed band) {
-      band.position = {report_.Layout().margins.left() + column * (width + kColumnGap), y};
-      band.height = NaturalHeight(band);
-      pages_.back().push_back(band);
-      y += band.height * band.scale;
-    };
-    put({.band = &grid_->heads, .scale = grid_->scale});
-    for (int row = column * down; row < std::min(rows, (column + 1) * down); ++row) {
-      put({.band = &grid_->record,
-           .record = row < report_.Rows().RowCount() ? row : -1,
-           .scale = grid_->scale});
+  const double heads = NaturalHeight({.band = &grid_->heads}) * grid_->scale;
+  const double row = NaturalHeight({.band = &grid_->record}) * grid_->scale;
+  double footer = 0;
+  for (const ReportBand& band : report_.Layout().footer) footer += NaturalHeight({&band});
+  const auto rows_down = [&](double below) {
+    return static_cast<int>((bottom_ - y_ - heads - below + kTolerance) / row);
+  };
+  for (int first = 0;;) {
+    const int rest = rows - first;
+    int down = (rest + across - 1) / across;
+    if (arrangement_.headed_sheets && down > rows_down(footer)) {
+      down = std::min(rows_down(0), (rest - 1) / across);
+      if (down < 1 && y_ > top_) {
+        StartPage();
+        continue;
+      }
+      down = std::max(down, 1);
     }
-    lowest = std::max(lowest, y);
+    double lowest = y_;
+    for (int column = 0; column < across; ++column) {
+      double y = y_;
+      const auto put = [&](Placed band) {
+        band.position = {report_.Layout().margins.left() + column * (width + kColumnGap), y};
+        band.height = NaturalHeight(band);
+        pages_.back().push_back(band);
+        y += band.height * band.scale;
+      };
+      put({.band = &grid_->heads, .scale = grid_->scale});
+      const int start = first + column * down;
+      for (int record = start; record < std::min(rows, start + down); ++record) {
+        put({.band = &grid_->record,
+             .record = record < report_.Rows().RowCount() ? record : -1,
+             .scale = grid_->scale});
+      }
+      lowest = std::max(lowest, y);
+    }
+    y_ = lowest;
+    overflows_ |= y_ > bottom_ + kTolerance;
+    first += down * across;
+    if (first >= rows) return;
+    StartPage();
   }
-  y_ = lowest;
-  overflows_ |= y_ > bottom_ + kTolerance;
 }
 
 void ReportDocument::PlaceCards(const DetailCards& cards) {

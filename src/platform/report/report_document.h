@@ -43,7 +43,7 @@ class ReportDocument : public PagedDocument {
 
   // How the detail rows are set.
   struct Arrangement {
-    // Columns of rows side by side, on one sheet only.
+    // Columns of rows side by side.
     int across = 1;
     // Of each row's height; the type shrinks with it.
     double squeeze = 1;
@@ -53,6 +53,7 @@ class ReportDocument : public PagedDocument {
 
   void LayOut(const Arrangement& arrangement);
   bool OnOneSheet() const { return pages_.size() == 1 && !overflows_; }
+  int MostAcross() const;
   QList<Arrangement> OneSheetArrangements() const;
   ReportBand SheetNumberBand() const;
 

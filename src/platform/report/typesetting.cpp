@@ -1,6 +1,8 @@
 #include "platform/report/typesetting.h"
 
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -132,9 +134,22 @@ void DrawText(QPainter& painter, const TextLines& text, const BoxStyle& style, c
                     (line_height + metrics.ascent() - metrics.descent()) / 2;
   painter.setFont(text.font);
   painter.setPen(style.colour);
+  // Type without a bold face of its own is made bold by the font renderer, which on the screen measures the
+  // stroke by the size in drawing units before the page is scaled down to a few pixels to the millimetre,
+  // and so draws blots. Its outline is made bold in proportion and scales whole, as the PDF's does; on paper
+  // and in a PDF the type stays text.
+  const bool as_outline =
+      text.font.bold() && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
   for (const QString& line : text.lines) {
     const double spare = Lead(style.align) > 0 ? room.width() - metrics.horizontalAdvance(line) : 0;
-    painter.drawText(QPointF(room.left() + spare * Lead(style.align), baseline), line);
+    const QPointF start(room.left() + spare * Lead(style.align), baseline);
+    if (as_outline) {
+      QPainterPath outline;
+      outline.addText(start, text.font, line);
+      painter.fillPath(outline, style.colour);
+    } else {
+      painter.drawText(start, line);
+    }
     baseline += line_height;
   }
 }
