@@ -112,9 +112,36 @@ Comparison DuesStatistics(Bench& bench) {
   return std::ranges::max(comparisons, {}, &Comparison::Ratio);
 }
 
+// A new union's first preset and, at once, its unpaid list: the engine has not yet looked at the rows that
+// the preset wrote. Against the same list once it has.
+Comparison UnpaidAfterPreset(Bench& bench) {
+  const std::unique_ptr<Site> site = bench.OwnSite(kFullSize);
+  Workstation& station = site->station;
+  station.CheckedMemberNumbers = FirstMembers(kFullSize);
+  const auto preset = ShowPainted<dues::DuesPresetWindow>(station);
+  ChoosePeriod(*preset, {kRecordedYear, 7, 1}, {kRecordedYear + 1, 6, 1});
+  Click(*preset, "按钮_批量生成会费预交");
+  if (DesktopOf(station).last_message != "会费预交表生成完成。")
+    throw Failure(DesktopOf(station).last_message);
+  const auto window = ShowPainted<dues::DuesStatisticsWindow>(station);
+  const double measured = Seconds([&] {
+    Find<QTabBar>(*window, "高级选择夹1").setCurrentIndex(2);
+    WaitUntilPainted(*window);
+  });
+  // Everybody has paid half of it.
+  if (Find<Grid>(*window, kMainGrid).RowCount() != kFullSize) throw Failure("Not every member owes.");
+  station.MainConnection.Execute("ANALYZE");
+  const Work refresh = [&] {
+    Click(*window, "按钮_刷新");
+    WaitUntilPainted(*window);
+  };
+  return {measured, MedianSeconds(refresh, 3)};
+}
+
 const Case kSave("dues-save", 2, DuesSave);
 const Case kPreset("dues-preset", 12, DuesPreset);
 const Case kStatistics("dues-statistics", 2.5, DuesStatistics);
+const Case kUnpaidAfterPreset("dues-unpaid", 2, UnpaidAfterPreset);
 
 }  // namespace
 }  // namespace quorvane::bench

@@ -44,25 +44,6 @@ Result InCalendarOrder(const Result& groups) {
 // For a figure that is worked out afterwards, or that stays blank.
 Select& WithBlank(Select& select, const Field& field) { return select.Computed("NULL", field); }
 
-Sql HasNotPaid(const Period& period) {
-  QStringList months;
-  for (const Month& month : period.Months()) months << month.Text();
-  const Table& ledgers = db::kDuesLedgers;
-  const Sql member = kDuesPresets["会员编号"];
-  const Sql same_period = Select(ledgers)
-                              .Where(ledgers["人员编号"] + " = " + member)
-                              .Where("起始年月", period.first.Text())
-                              .Where("截止年月", period.last.Text())
-                              .Count()
-                              .sql;
-  const Sql paid_months = Select(kDuesMonths)
-                              .Where(kDuesMonths["人员编号"] + " = " + member)
-                              .Where(In(kDuesMonths["缴费年月"], months))
-                              .Count()
-                              .sql;
-  return "(" + paid_months + ") < " + Bound(period.MonthCount()) + " AND (" + same_period + ") = 0";
-}
-
 }  // namespace
 
 QString ManagerScope(const LoginState& login) {
@@ -120,26 +101,59 @@ Result DuesByMember(Connection& connection, const DuesRequest& request) {
 }
 
 Result UnpaidPresets(Connection& connection, const DuesRequest& request, QDate today) {
-  Select owing(kDuesPresets);
-  owing.Join(kMembers, kMembers["会员编号"] + " = " + kDuesPresets["会员编号"])
-      .Columns(kMembers, {"会员编号", "姓名", "入会时间"});
-  WithBlank(owing, {"会龄", FieldType::kInteger})
-      .Columns(kMembers, {"月固定收入"})
-      .ColumnAs(kMembers, "每月应缴会费", "月缴标准")
-      .Columns({"起始年月", "截止年月", "缴费月数", "应缴会费"});
-  Result rows = connection.Read(WithBlank(owing, {"已缴会费", FieldType::kMoney})
-                                    .Where(db::MemberIsPresent())
-                                    .Where(Managed(request))
-                                    .Where("起始年月", request.preset_period.first.Text())
-                                    .Where("截止年月", request.preset_period.last.Text())
-                                    .Where(HasNotPaid(request.preset_period)));
-  const int joined = rows.FieldIndex("入会时间");
-  const int years = rows.FieldIndex("会龄");
-  for (int row = 0; row < rows.RowCount(); ++row) {
-    const QDate day = rows.At(row, joined).Date();
-    rows.Set(row, years, day.isValid() ? Value(today.year() - day.year()) : Value(QString()));
-    rows.Set(row, rows.FieldCount() - 1, QString());
-  }
+  const Period& period = request.preset_period;
+  const Transaction snapshot(connection, Transaction::Mode::kSnapshot);
+  // Each statement reads one table, and the list is put together here. Joined by the server, a preset run
+  // that its statistics have not yet seen would pair every preset with a scan of all members.
+  Select members(kMembers);
+  members.Columns({"会员编号", "姓名", "入会时间"});
+  WithBlank(members, {"会龄", FieldType::kInteger})
+      .Columns({"月固定收入"})
+      .ColumnAs(kMembers, "每月应缴会费", "月缴标准");
+  const Result owing = connection.Read(members.Where(db::MemberIsPresent()).Where(Managed(request)));
+  QHash<QString, int> member_rows;
+  for (int row = 0; row < owing.RowCount(); ++row) member_rows.insert(owing.At(row, 0).Text(), row);
+
+  QStringList months;
+  for (const Month& month : period.Months()) months << month.Text();
+  QHash<QString, qint64> paid_months;
+  connection.ForEachRow(
+      Select(kDuesMonths)
+          .Columns({"人员编号"})
+          .Computed("COUNT(*)", {"月数", FieldType::kInteger})
+          .Where(In(kDuesMonths["缴费年月"], months))
+          .GroupBy("人员编号"),
+      [&](std::span<Value> member) { paid_months.insert(member[0].Text(), member[1].Integer()); });
+  // A registration of just this period counts as paid, whatever its months say.
+  QSet<QString> paid_period;
+  const Table& ledgers = db::kDuesLedgers;
+  connection.ForEachRow(Select(ledgers)
+                            .Computed(ledgers["人员编号"], {})
+                            .Where("起始年月", period.first.Text())
+                            .Where("截止年月", period.last.Text()),
+                        [&](std::span<Value> ledger) { paid_period.insert(ledger[0].Text()); });
+
+  const Query presets = Select(kDuesPresets)
+                            .Columns({"会员编号", "起始年月", "截止年月", "缴费月数", "应缴会费"})
+                            .Where("起始年月", period.first.Text())
+                            .Where("截止年月", period.last.Text());
+  Result rows(owing.Fields() + presets.fields.mid(1) + QList<Field>{{"已缴会费", FieldType::kMoney}});
+  const int joined = owing.FieldIndex("入会时间");
+  const int years = owing.FieldIndex("会龄");
+  connection.ForEachRow(presets, [&](std::span<Value> preset) {
+    const QString number = preset[0].Text();
+    const auto member = member_rows.constFind(number);
+    if (member == member_rows.cend() || paid_period.contains(number) ||
+        paid_months.value(number) >= period.MonthCount()) {
+      return;
+    }
+    QList<Value> cells(owing.Cells(*member).begin(), owing.Cells(*member).end());
+    const QDate day = cells[joined].Date();
+    cells[years] = day.isValid() ? Value(today.year() - day.year()) : Value(QString());
+    cells.append(QList<Value>(preset.begin() + 1, preset.end()));
+    cells << QString();
+    rows.AddRow(std::move(cells));
+  });
   return rows;
 }
 
