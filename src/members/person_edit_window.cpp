@@ -91,8 +91,9 @@ void PersonEditWindow::ConnectFields() {
   });
   for (const char* factor : {"会费计算基数", "会费计算比例"}) {
     form_.OnChange(factor, [this] {
+      // Dues are paid in fen: 4011 at 0.5 % is 20.06, half a fen and more rounded up.
       form_.Set("每月应缴会费",
-                form_.NumberOrZero("会费计算基数") * form_.NumberOrZero("会费计算比例") / 100);
+                (form_.NumberOrZero("会费计算基数") * form_.NumberOrZero("会费计算比例") / 100).Rounded(2));
     });
   }
 }

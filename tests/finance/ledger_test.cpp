@@ -72,7 +72,10 @@ TEST_P(LedgerTest, BooksAnEntryOnceUnderAFreeNumber) {
     EXPECT_THAT(ItemsOf(editor, "组合框_经手人"), ElementsAre("陈静", "李强", "张敏"));
     for (const char* amount : {"", "十", "-5", "0.00000001"}) {
       Type(editor, "编辑框_发生金额", amount);
-      ClickFor(editor, "按钮_保存", "发生金额必须大于0");
+      ClickFor(editor, "按钮_保存",
+               amount == QString("十") ? "“发生金额”不是有效的数字，请重新填写！"
+               : amount == QString("0.00000001") ? "“发生金额”只能精确到分（最多两位小数），请重新填写！"
+                                                 : "发生金额必须大于0");
     }
     Type(editor, "编辑框_发生金额", "0.01");
     BreakWrites(file, db::kFinanceEntries);
@@ -112,7 +115,7 @@ TEST_P(LedgerTest, ChangesAndDeletesOnlyTheEntryThatIsShownSelected) {
   ClickRow(*ledger, 2);
   In(*ledger, "按钮_账目修改", "FinanceEntryEditWindow", [&](QDialog& editor) {
     EXPECT_TRUE(Find(editor, "按钮_新增").isHidden());
-    EXPECT_EQ(TextOf(editor, "编辑框_发生金额"), "200.5");
+    EXPECT_EQ(TextOf(editor, "编辑框_发生金额"), "200.50");
     Snapshot(editor, "LoadedEntry");
     Choose(editor, "组合框_收支类别", "收入");
     ClickFor(editor, "按钮_保存", "数据保存成功！");

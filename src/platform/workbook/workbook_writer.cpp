@@ -159,8 +159,11 @@ void WorkbookWriter::Write(int row, int column, const Value& value, FieldType ty
   } else if (whole && (*whole > kLargestWhole || *whole < -kLargestWhole)) {
     state.WriteText(row, column, value.Text(), state.text);
   } else if (whole || std::holds_alternative<Decimal>(data)) {
-    const double number = whole ? static_cast<double>(*whole) : value.Number().ToDouble();
     const bool money = type == FieldType::kMoney;
+    // To the fen, as every list shows it, so that the sheet's own sums agree with the program's.
+    const Decimal exact = value.Number();
+    const double number = whole ? static_cast<double>(*whole) : (money ? exact.Rounded(2) : exact).ToDouble();
+
     const int digits = DigitsOf(number);
     state.WriteNumber(row, column, number, money ? state.money : nullptr,
                       money ? digits * 4 / 3 + 6 : digits + 3);
