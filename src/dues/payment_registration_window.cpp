@@ -17,7 +17,7 @@ PaymentRegistrationWindow::PaymentRegistrationWindow(Workstation& workstation, Q
       print_(Button("按钮_打印收据", "打印收据",
                     [this] { PrintDuesReceipt(*this, registered_ledger_number_, member_name_); })) {
   QLayout* fields = form_.Add(
-      {WholeNumber("缴费月数").Accepting(R"(\d{0,3})"), AmountField("月缴金额").Accepting(kAmountKeys).Suffix("元"),
+      {WholeNumber("缴费月数").ReadOnly(), AmountField("月缴金额").Accepting(kAmountKeys).Suffix("元"),
        AmountField("缴费合计").AtMost(kLargestAmount).Suffix("元"), TextField("发生时间").ReadOnly(),
        MemoField("备注").Labelled("备注说明：")},
       2);

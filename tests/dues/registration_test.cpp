@@ -2,6 +2,7 @@
 #include <QPainter>
 
 #include "dues/dues_preset_window.h"
+#include "dues/ledger_store.h"
 #include "dues/member_dues_history_window.h"
 #include "dues/payment_registration_window.h"
 #include "dues/receipt_print_mode_window.h"
@@ -134,6 +135,35 @@ TEST_P(RegistrationTest, AnAmountIsTakenToTheFenAndBelowItsCeiling) {
   Click(*window, kSave);
   EXPECT_THAT(Stored(db::kDuesLedgers, {"月缴金额", "合计金额"}), ElementsAre("99999.99|1199999.88"));
   EXPECT_EQ(Stored(db::kDuesMonths, {"应缴金额"}).first(), "20.06");
+}
+
+TEST_P(RegistrationTest, TheLedgerCountsTheMonthsOfItsPeriod) {
+  const auto window = Show<PaymentRegistrationWindow>();
+  ChoosePeriod(*window, {2025, 3, 1}, {2026, 1, 1});
+  EXPECT_THROW(Type(*window, "编辑框_缴费月数", "3"), Failure);
+  EXPECT_EQ(TextOf(*window, "编辑框_缴费月数"), "11");
+  Type(*window, "编辑框_缴费合计", "250");
+  Click(*window, kSave);
+  EXPECT_THAT(Stored(db::kDuesLedgers, {"缴费月数", "合计金额"}), ElementsAre("11|250"));
+  EXPECT_EQ(Stored(db::kDuesMonths, {"缴费年月"}).size(), 11);
+
+  // Nothing that reaches the store by another way may mark more months paid than its ledger counts.
+  try {
+    RegisterPayment(connection,
+                    {.member = "HY2",
+                     .period = {{2025, 3}, {2026, 1}},
+                     .month_count = 3,
+                     .monthly_dues = 10,
+                     .monthly_amount = 10,
+                     .total = 30,
+                     .time = clock.now,
+                     .collector = "admin"},
+                    clock.Today());
+    ADD_FAILURE() << "stored a ledger of 3 months for 11";
+  } catch (const Refusal& refusal) {
+    EXPECT_EQ(refusal.Message(), "缴费月数与起迄年月不符：所选时段共11个月，请重新设置起迄年月！");
+  }
+  EXPECT_EQ(Stored(db::kDuesLedgers, {"总账编号"}).size(), 1);
 }
 
 TEST_P(RegistrationTest, TheHistoryOrdersLedgersAsNumbersAndReprintsWithTheirCollector) {
