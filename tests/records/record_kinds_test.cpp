@@ -31,7 +31,7 @@ TEST_P(RecordKindsTest, EachKindStoresWhatItRequiresUnderItsOwnNumbers) {
        "1|ZW20260001|HY1|2026-03-02|2029-03-01||女工委员|||||"},
       {EvaluationRecords(),
        {"考评起始日期=2025-1-1", "考评截止日期=2025-12-31", "考评项目=德"},
-       "1|KP20260001|2026-05-18|HY1|2025-01-01|2025-12-31|德||0|",
+       "1|KP20260001|2026-05-18|HY1|2025-01-01|2025-12-31|德||0.00|",
        {"KP20260002", "KP20260003"}},
       {ResumeRecords(),
        {"起始日期=2008-7-1", "截止日期=2015-6-30", "所在单位=江州卫校", "经历内容=任教"},
@@ -125,7 +125,7 @@ TEST_P(RecordKindsTest, EvaluationsTakeTheirItemsFromTheListAndAreTotalledAndPri
     AddRecord(*window,
               {"考评起始日期=2025-1-1", "考评截止日期=2025-12-31", "考评项目=德", "考评得分=" + score});
   }
-  EXPECT_THAT(GridColumn(*window, "考评得分"), ElementsAre("30", "25.5", "0", "55.5"));
+  EXPECT_THAT(GridColumn(*window, "考评得分"), ElementsAre("30.00", "25.50", "0.00", "55.50"));
   ExpectPreviewWith({"王芳", "330102198609011228", "1986年9月1日", "护士长", "KP20260003", "25.5"}, 1);
   Click(*window, "按钮_打印考评报表");
 
