@@ -74,6 +74,9 @@ Value Checked(const QString& text, FieldType type, const QString& label, std::op
   } else if (IsNumeric(type) && most && value->Number() > *most) {
     Refuse(label, "不能大于" + most->Text());
   }
+  // The text of the empty date reads as no date: taken, the record would vanish from every search by date.
+  if (IsTemporal(type) && !text.trimmed().isEmpty() && !value->Date().isValid())
+    Refuse(label, "不能早于1900年1月1日");
   return *value;
 }
 

@@ -100,7 +100,7 @@ FormField EditCombo(const QString& column, const QStringList& items = {});
 FormField HistoryCombo(const Table& table, const QString& column);
 
 // What the user typed, as a value of that type. Any other text is refused in the name of `label`, and so
-// is an amount with a part of a fen or one above kLargestAmount.
+// is an amount with a part of a fen or one above kLargestAmount, and a day before 1900.
 Value TypedValue(const QString& text, FieldType type, const QString& label);
 // The same, within the field's bounds.
 Value TypedValue(const QString& text, const FormField& field);

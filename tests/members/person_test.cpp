@@ -42,6 +42,12 @@ TEST_P(PersonTest, AddsMembersOneAfterTheOther) {
   Type(*window, "编辑框_入会时间", "2020年2月30日");
   ui.ExpectMessage("“入会时间”不是有效的日期，请按“2020年3月5日”或“2020-3-5”的格式填写！");
   Click(*window, "按钮_保存");
+  // The text of the empty date is no day that a member joined.
+  for (const char* day : {"1899-12-30", "1899年12月30日"}) {
+    Type(*window, "编辑框_入会时间", day);
+    ui.ExpectMessage("“入会时间”不能早于1900年1月1日，请重新填写！");
+    Click(*window, "按钮_保存");
+  }
   Type(*window, "编辑框_入会时间", "2020.3.5");
 
   Type(*window, "编辑框_身份证号", "33060219850307001");

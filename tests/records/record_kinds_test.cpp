@@ -89,6 +89,24 @@ TEST_P(RecordKindsTest, EachKindStoresWhatItRequiresUnderItsOwnNumbers) {
   }
 }
 
+TEST_P(RecordKindsTest, AnAttendanceCountsAtLeastOnce) {
+  station.CheckedMemberNumbers = {"HY1", "HY2"};
+  const auto window = Show<MemberRecordWindow>(AttendanceRecords());
+  const auto batch = Show<BatchRecordWindow>(AttendanceRecords());
+  Click(*window, "按钮_新增");
+  for (const char* times : {"0", "-3"}) {
+    for (QWidget* form : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(batch.get())}) {
+      Enter(*form, {"考勤时间=2026-3-2", "考勤类型=迟到", QString("考勤次数=") + times});
+      ui.ExpectMessage("“发生次数”不能小于1，请重新填写！");
+      Click(*form, "按钮_保存");
+    }
+  }
+  EXPECT_THAT(Stored(db::kAttendance, {"次数"}), testing::IsEmpty());
+  Type(*window, "编辑框_考勤次数", "1");
+  Click(*window, "按钮_保存");
+  EXPECT_THAT(Stored(db::kAttendance, {"次数"}), ElementsAre("1"));
+}
+
 TEST_P(RecordKindsTest, RulesThatProposeATakenNumberMoveOn) {
   station.CheckedMemberNumbers = {"HY1", "HY2"};
   const auto visit_both = [&] {
