@@ -1,10 +1,11 @@
 #include "common/form.h"
 
 #include <QPlainTextEdit>
-#include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
+
+#include "common/number_keys.h"
 
 namespace quorvane {
 namespace {
@@ -80,10 +81,10 @@ Form::Entry Form::MakeEntry(const FormField& field) {
   if (entry.edit) {
     entry.edit->setReadOnly(field.read_only);
     entry.edit->setText(field.initial);
-    if (!field.pattern.isEmpty()) {
-      entry.edit->setValidator(
-          new QRegularExpressionValidator(QRegularExpression(field.pattern), entry.edit));
-    }
+    // A date box takes care of its own figures.
+    const bool figures = field.digits || IsNumeric(field.type);
+    if (field.control != kDate && (figures || !field.pattern.isEmpty()))
+      entry.edit->setValidator(new NumberKeys(field.pattern, field.digits, entry.edit));
   }
   return entry;
 }

@@ -34,6 +34,8 @@ struct FormField {
   FormField Accepting(const QString& regular_expression) const {
     return With(&FormField::pattern, regular_expression);
   }
+  // A text of figures, such as an ID number: full-width figures are taken as ASCII, and "x" as "X".
+  FormField Digits() const { return With(&FormField::digits, true); }
   FormField Required() const { return With(&FormField::required, true); }
   // No typing: the program, the calendar or the list fills it.
   FormField ReadOnly() const { return With(&FormField::read_only, true); }
@@ -60,6 +62,7 @@ struct FormField {
   ItemSource source;
   std::optional<Decimal> least;
   std::optional<Decimal> most;
+  bool digits = false;
   bool required = false;
   bool read_only = false;
   bool starts_row = false;

@@ -101,7 +101,7 @@ void PersonEditWindow::ConnectFields() {
 void PersonEditWindow::ReadIdentityCardNumber() {
   const QString number = form_.Text("身份证号");
   if (number.size() != kIdentityCardLength) return;
-  form_.SetText("性别", number.mid(16, 1).toInt() % 2 == 1 ? "男" : "女");
+  form_.SetText("性别", number.at(16).digitValue() % 2 == 1 ? "男" : "女");
   form_.SetText("出生日期",
                 QString("%1年%2月%3日").arg(number.mid(6, 4), number.mid(10, 2), number.mid(12, 2)));
 }

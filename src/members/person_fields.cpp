@@ -19,7 +19,7 @@ QList<FormField> BasicFields(const QStringList& identities) {
       TextField("会员编号").Labelled("编号").ReadOnly(),
       TextField("姓名").Required(),
       TextField("曾用名"),
-      TextField("身份证号").Accepting(".{0,18}"),
+      TextField("身份证号").Accepting(".{0,18}").Digits(),
       ChoiceField("性别", Sexes()),
       DateField("出生日期"),
       TextField("出生地"),

@@ -111,6 +111,29 @@ TEST_P(PersonTest, TheMonthlyDuesAreWorkedOutToTheFen) {
   EXPECT_EQ(StoredOf("HY1", {"会费计算基数", "月固定收入", "每月应缴会费"}), "4011|5200.5|20.06");
 }
 
+TEST_P(PersonTest, FullWidthFiguresAreTakenAsDigits) {
+  station.CurrentMemberNumber = "HY1";
+  const auto window = Show<PersonEditWindow>(PersonEditMode::kModify);
+  for (const auto& [typed, read] :
+       {std::pair("11010119800305124x", "11010119800305124X|女|1980年03月05日"),
+        {"１１０１０１１９８００３０５１２３ｘ", "11010119800305123X|男|1980年03月05日"}}) {
+    Type(*window, "编辑框_身份证号", typed);
+    EXPECT_EQ(TextOf(*window, "编辑框_身份证号") + "|" + TextOf(*window, "组合框_性别") + "|" +
+                  TextOf(*window, "编辑框_出生日期"),
+              read);
+  }
+  for (const auto& [box, typed, shown] : {std::tuple("自定义排序号", "３２", "32"),
+                                          {"会费计算基数", "４０１１．５", "4011.5"},
+                                          {"邮政编码", "３１４０００", "314000"},
+                                          {"入会时间", "２０２０－３－５", "2020-3-5"}}) {
+    Type(*window, QString("编辑框_") + box, typed);
+    EXPECT_EQ(TextOf(*window, QString("编辑框_") + box), shown);
+  }
+  Click(*window, "按钮_保存");
+  EXPECT_EQ(StoredOf("HY1", {"身份证号", "性别", "自定义排序号", "会费计算基数", "邮政编码", "入会时间"}),
+            "11010119800305123X|男|32|4011.5|314000|2020-03-05");
+}
+
 TEST_P(PersonTest, AnUpdateWritesOnlyWhatTheUserChanged) {
   const Sql her = HasKey(db::kMembers, "HY1");
   connection.Execute(Update(db::kMembers,

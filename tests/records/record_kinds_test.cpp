@@ -107,6 +107,18 @@ TEST_P(RecordKindsTest, AnAttendanceCountsAtLeastOnce) {
   EXPECT_THAT(Stored(db::kAttendance, {"次数"}), ElementsAre("1"));
 }
 
+TEST_P(RecordKindsTest, AScoreTypedInFullWidthFiguresIsKept) {
+  Add(db::kEvaluationItems, {{"考评项目", "德"}});
+  const auto window = Show<MemberRecordWindow>(EvaluationRecords());
+  Click(*window, "按钮_新增");
+  Enter(*window, {"考评起始日期=2025-1-1", "考评截止日期=2025-12-31", "考评项目=德", "考评得分=－８５．５"});
+  EXPECT_EQ(TextOf(*window, "编辑框_考评得分"), "-85.5");
+  Type(*window, "编辑框_考评得分", "８５．５");
+  Click(*window, "按钮_保存");
+  EXPECT_THAT(Stored(db::kEvaluations, {"考评得分"}), ElementsAre("85.5"));
+  EXPECT_THAT(GridColumn(*window, "考评得分"), ElementsAre("85.50", "85.50"));
+}
+
 TEST_P(RecordKindsTest, RulesThatProposeATakenNumberMoveOn) {
   station.CheckedMemberNumbers = {"HY1", "HY2"};
   const auto visit_both = [&] {
