@@ -132,6 +132,7 @@ TEST_P(RegistrationTest, AnAmountIsTakenToTheFenAndBelowItsCeiling) {
 
   Type(*window, "编辑框_缴费合计", "99999.99");
   Type(*window, "编辑框_月缴金额", "99999.99");
+  Snapshot(*window, "PaymentRegistrationWindow-ceiling");
   Click(*window, kSave);
   EXPECT_THAT(Stored(db::kDuesLedgers, {"月缴金额", "合计金额"}), ElementsAre("99999.99|1199999.88"));
   EXPECT_EQ(Stored(db::kDuesMonths, {"应缴金额"}).first(), "20.06");

@@ -103,6 +103,7 @@ TEST_P(DuesStatisticsTest, TheTotalAndTheChartAgreeWithTheAmountsShown) {
   Choose(*window, "组合框_统计角度", "年度");
   EXPECT_THAT(GridRows(*window).mid(2),
               ElementsAre("3|2027年|3|￥150.32", "4|2028年|1|￥0.13", "合计|||￥365.45"));
+  Snapshot(*window, "DuesStatisticsWindow-fen");
   ExpectExport(ui,
                {"年度|总笔数|缴费合计", "2025年|1|1", "2026年|17|214", "2027年|3|150.32", "2028年|1|0.13"});
   Trigger(*window, "导出数据");
@@ -112,6 +113,7 @@ TEST_P(DuesStatisticsTest, TheTotalAndTheChartAgreeWithTheAmountsShown) {
     ASSERT_EQ(chart.Content().items.size(), 4);
     EXPECT_EQ(chart.Content().items[2].caption, "150.32");
     EXPECT_EQ(chart.Content().items[3].caption, "0.13");
+    Snapshot(charts, "PartyDuesChartWindow-fen");
   });
   Trigger(*window, "图表分析");
 }
