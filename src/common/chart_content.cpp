@@ -56,9 +56,12 @@ ChartContent ChartContent::Of(const ChartRequest& request) {
   const QList<QRgb> colours = DrawColours(request.result.RowCount());
   for (int row = 0; row < request.result.RowCount(); ++row) {
     const QString label = request.result.At(row, 0).Text().simplified();
-    const Decimal value = request.result.At(row, request.value_column).Number() / request.divisor;
+    const bool money = request.result.Fields()[request.value_column].type == FieldType::kMoney;
+    // A bar stands for the amount that the list beside it shows, which is to the fen.
+    Decimal value = request.result.At(row, request.value_column).Number();
+    value = (money ? value.Rounded(2) : value) / request.divisor;
     // Four places keep an amount in 万元 right to the yuan.
-    const QString figure = value.Rounded(4).Text();
+    const QString figure = money && request.divisor == 1 ? value.FixedText(2) : value.Rounded(4).Text();
     const QString caption = request.kind == ChartKind::kPie
                                 ? label + ":" + request.pie_word + "合计为：" + figure + request.unit
                                 : figure;

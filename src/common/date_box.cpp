@@ -9,12 +9,15 @@
 
 #include "common/form_field.h"
 #include "common/layout.h"
+#include "common/number_keys.h"
 #include "platform/dates.h"
 
 namespace quorvane {
 
 DateBox::DateBox(const QString& name, const Clock& clock)
-    : clock_(clock), edit_(Named("编辑框_" + name, new QLineEdit)) {
+    : clock_(clock),
+      edit_(Named("编辑框_" + name, new QLineEdit)),
+      figures_(new NumberKeys({}, false, edit_)) {
   setObjectName("日期框_" + name);
   setLayout(Across({edit_}));
   layout()->setContentsMargins({});
@@ -24,6 +27,7 @@ DateBox::DateBox(const QString& name, const Clock& clock)
   calendar_action_->setToolTip("选择日期");
   connect(calendar_action_, &QAction::triggered, this, &DateBox::ShowCalendar);
   edit_->installEventFilter(this);
+  OfferCalendar(true);
 }
 
 QDate DateBox::Date(const QString& label) const {
@@ -35,7 +39,11 @@ void DateBox::Pick(QDate day) {
   Q_EMIT Picked(day);
 }
 
-void DateBox::OfferCalendar(bool offered) { calendar_action_->setVisible(offered); }
+void DateBox::OfferCalendar(bool offered) {
+  calendar_action_->setVisible(offered);
+  // Without its calendar the box may hold any text, which keeps its full-width figures.
+  edit_->setValidator(offered ? figures_ : nullptr);
+}
 
 void DateBox::ShowCalendar() {
   auto* popup = new QMenu(this);

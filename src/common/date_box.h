@@ -35,6 +35,7 @@ class DateBox : public QWidget {
  private:
   const Clock& clock_;
   QLineEdit* edit_;
+  QValidator* figures_;
   QAction* calendar_action_;
 };
 

@@ -1,10 +1,11 @@
 #include "common/form.h"
 
 #include <QPlainTextEdit>
-#include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
+
+#include "common/number_keys.h"
 
 namespace quorvane {
 namespace {
@@ -80,10 +81,10 @@ Form::Entry Form::MakeEntry(const FormField& field) {
   if (entry.edit) {
     entry.edit->setReadOnly(field.read_only);
     entry.edit->setText(field.initial);
-    if (!field.pattern.isEmpty()) {
-      entry.edit->setValidator(
-          new QRegularExpressionValidator(QRegularExpression(field.pattern), entry.edit));
-    }
+    // A date box takes care of its own figures.
+    const bool figures = field.digits || IsNumeric(field.type);
+    if (field.control != kDate && (figures || !field.pattern.isEmpty()))
+      entry.edit->setValidator(new NumberKeys(field.pattern, field.digits, entry.edit));
   }
   return entry;
 }
@@ -164,13 +165,19 @@ void Form::SetText(const QString& column, const QString& text) {
 Value Form::Get(const QString& column) const {
   const Entry& entry = Find(column);
   auto point_at_it = qScopeGuard([&] { FocusOn(entry); });
-  Value value = TypedValue(Text(column), entry.field.type, entry.field.label);
+  Value value = TypedValue(Text(column), entry.field);
   point_at_it.dismiss();
   return value;
 }
 
 Decimal Form::NumberOrZero(const QString& column) const {
-  return ParseValue(Text(column), FieldType::kNumber).value_or(Value()).Number();
+  const Entry& entry = Find(column);
+  try {
+    return TypedValue(Text(column), entry.field).Number();
+  } catch (const Refusal&) {
+    // It is refused when it is saved; while it is typed, a message at each key would be in the way.
+    return {};
+  }
 }
 
 QStringList Form::Columns() const {
@@ -200,7 +207,11 @@ void Form::MarkUnchanged() {
 void Form::Load(const Row& row) {
   for (const Entry& entry : entries_) {
     const QString& column = entry.field.column;
-    if (std::ranges::find(row.Fields(), column, &Field::name) != row.Fields().end()) Set(column, row[column]);
+    const auto found = std::ranges::find(row.Fields(), column, &Field::name);
+    if (found == row.Fields().end()) continue;
+    // A box that only shows a stored amount shows it as the column holds it: with two decimals.
+    SetText(column,
+            EditText(row[column], entry.field.type == FieldType::kText ? found->type : entry.field.type));
   }
 }
 

@@ -28,9 +28,11 @@ class Form {
   void SetText(const QString& column, const QString& text);
   // Refuses a text that is not of the field's type, and puts the cursor there.
   Value Get(const QString& column) const;
-  // For a figure that is worked out while the user types: a text that is no number counts as zero.
+  // For a figure that is worked out while the user types: a text that the field refuses counts as zero.
   Decimal NumberOrZero(const QString& column) const;
-  void Set(const QString& column, const Value& value) { SetText(column, EditText(value)); }
+  void Set(const QString& column, const Value& value) {
+    SetText(column, EditText(value, Find(column).field.type));
+  }
 
   QStringList Columns() const;
   Assignments Values() const { return Values(Columns()); }

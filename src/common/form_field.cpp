@@ -1,5 +1,7 @@
 #include "common/form_field.h"
 
+#include <QRegularExpression>
+
 #include "common/workstation.h"
 #include "platform/dates.h"
 
@@ -18,6 +20,10 @@ FormField PasswordField(const QString& column) { return {.column = column, .cont
 FormField WholeNumber(const QString& column) { return {.column = column, .type = FieldType::kInteger}; }
 
 FormField DecimalNumber(const QString& column) { return {.column = column, .type = FieldType::kNumber}; }
+
+FormField AmountField(const QString& column) {
+  return {.column = column, .type = FieldType::kMoney, .most = kLargestMonthlyAmount};
+}
 
 FormField DateField(const QString& column) {
   return {.column = column, .control = kDate, .type = FieldType::kDate};
@@ -39,17 +45,59 @@ FormField HistoryCombo(const Table& table, const QString& column) {
   });
 }
 
-Value TypedValue(const QString& text, FieldType type, const QString& label) {
-  if (const std::optional<Value> value = ParseValue(text, type)) return *value;
-  const QString expected = IsTemporal(type) ? "日期，请按“2020年3月5日”或“2020-3-5”的格式填写"
-                           : type == FieldType::kInteger ? "整数，请重新填写"
-                                                         : "数字，请重新填写";
-  throw Refusal(QString("“%1”不是有效的%2！").arg(QString(label).remove(u'：').remove("--"), expected));
+namespace {
+
+QString Named(const QString& label) { return QString(label).remove(u'：').remove("--"); }
+
+[[noreturn]] void Refuse(const QString& label, const QString& what) {
+  throw Refusal(QString("“%1”%2，请重新填写！").arg(Named(label), what));
 }
 
-QString EditText(const Value& value) {
+// Money above `most` is refused, and above kLargestAmount where the field names no bound.
+Value Checked(const QString& text, FieldType type, const QString& label, std::optional<Decimal> most) {
+  const std::optional<Value> value = ParseValue(text, type);
+  if (!value) {
+    const QString expected = IsTemporal(type) ? "日期，请按“2020年3月5日”或“2020-3-5”的格式填写"
+                             : type == FieldType::kInteger ? "整数，请重新填写"
+                                                           : "数字，请重新填写";
+    throw Refusal(QString("“%1”不是有效的%2！").arg(Named(label), expected));
+  }
+  if (type == FieldType::kMoney) {
+    // Rounding it away would store another amount than the one the collector typed. The text decides, as
+    // a number keeps only so many places.
+    static const QRegularExpression kPartOfAFen(R"(\.\d{2}\d*[1-9])");
+    if (text.normalized(QString::NormalizationForm_KC).contains(kPartOfAFen))
+      Refuse(label, "只能精确到分（最多两位小数）");
+    const Decimal ceiling = most.value_or(kLargestAmount);
+    if (value->Number() > ceiling) Refuse(label, "不能大于" + ceiling.GroupedText(2));
+    if (value->Number() < -ceiling) Refuse(label, "不能小于" + (-ceiling).GroupedText(2));
+  } else if (IsNumeric(type) && most && value->Number() > *most) {
+    Refuse(label, "不能大于" + most->Text());
+  }
+  // The text of the empty date reads as no date: taken, the record would vanish from every search by date.
+  if (IsTemporal(type) && !text.trimmed().isEmpty() && !value->Date().isValid())
+    Refuse(label, "不能早于1900年1月1日");
+  return *value;
+}
+
+}  // namespace
+
+Value TypedValue(const QString& text, FieldType type, const QString& label) {
+  return Checked(text, type, label, std::nullopt);
+}
+
+Value TypedValue(const QString& text, const FormField& field) {
+  const Value value = Checked(text, field.type, field.label, field.most);
+  if (IsNumeric(field.type) && field.least && value.Number() < *field.least)
+    Refuse(field.label, "不能小于" + field.least->Text());
+  return value;
+}
+
+QString EditText(const Value& value, FieldType type) {
   if (std::holds_alternative<QDate>(value.Data())) return DateText(value.Date());
   if (std::holds_alternative<Timestamp>(value.Data())) return DateTimeText(value.DateTime());
+  if (type == FieldType::kMoney && !value.IsNull()) return value.Number().FixedText(2);
+  if (type == FieldType::kNumber && !value.IsNull()) return value.Number().Text(2);
   return value.Text();
 }
 

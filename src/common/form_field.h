@@ -34,6 +34,8 @@ struct FormField {
   FormField Accepting(const QString& regular_expression) const {
     return With(&FormField::pattern, regular_expression);
   }
+  // A text of figures, such as an ID number: full-width figures are taken as ASCII, and "x" as "X".
+  FormField Digits() const { return With(&FormField::digits, true); }
   FormField Required() const { return With(&FormField::required, true); }
   // No typing: the program, the calendar or the list fills it.
   FormField ReadOnly() const { return With(&FormField::read_only, true); }
@@ -42,6 +44,9 @@ struct FormField {
   FormField Wide() const { return Span(kWholeRow); }
   FormField OnNewRow() const { return With(&FormField::starts_row, true); }
   FormField From(ItemSource items_now) const { return With(&FormField::source, std::move(items_now)); }
+  // Bounds of a number field, both included.
+  FormField AtLeast(Decimal number) const { return With(&FormField::least, std::optional(number)); }
+  FormField AtMost(Decimal number) const { return With(&FormField::most, std::optional(number)); }
 
   static constexpr int kWholeRow = 99;
 
@@ -55,6 +60,9 @@ struct FormField {
   QString pattern;
   QStringList items;
   ItemSource source;
+  std::optional<Decimal> least;
+  std::optional<Decimal> most;
+  bool digits = false;
   bool required = false;
   bool read_only = false;
   bool starts_row = false;
@@ -69,6 +77,11 @@ struct FormField {
   }
 };
 
+// Sums of a union of 100,000 members over fifty years of this still fit into every engine's numbers.
+inline const Decimal kLargestMonthlyAmount = Decimal::FromMillionths(99'999'990'000);
+// Any other amount that one box takes, such as an entry of the cash book.
+inline const Decimal kLargestAmount = Decimal::FromMillionths(9'999'999'990'000);
+
 // Patterns for Accepting().
 inline constexpr char kAmountKeys[] = R"(\d*\.?\d*)";
 inline constexpr char kDecimalKeys[] = R"(-?\d*\.?\d*)";
@@ -78,6 +91,8 @@ FormField MemoField(const QString& column);
 FormField PasswordField(const QString& column);
 FormField WholeNumber(const QString& column);
 FormField DecimalNumber(const QString& column);
+// Yuan to the fen. Without AtMost, at most kLargestMonthlyAmount.
+FormField AmountField(const QString& column);
 FormField DateField(const QString& column);
 FormField CheckField(const QString& column);
 // A list to choose from, which starts without a choice.
@@ -87,10 +102,14 @@ FormField EditCombo(const QString& column, const QStringList& items = {});
 // A box that suggests the texts which that column of the shared database holds, in ascending order.
 FormField HistoryCombo(const Table& table, const QString& column);
 
-// What the user typed, as a value of that type. Any other text is refused in the name of `label`.
+// What the user typed, as a value of that type. Any other text is refused in the name of `label`, and so
+// is an amount with a part of a fen or one above kLargestAmount, and a day before 1900.
 Value TypedValue(const QString& text, FieldType type, const QString& label);
+// The same, within the field's bounds.
+Value TypedValue(const QString& text, const FormField& field);
 
-// A value as an edit box shows it, in a form that TypedValue reads back.
-QString EditText(const Value& value);
+// A value as an edit box of that type shows it, in a form that TypedValue reads back: money with two
+// decimals.
+QString EditText(const Value& value, FieldType type = FieldType::kText);
 
 }  // namespace quorvane

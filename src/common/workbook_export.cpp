@@ -84,9 +84,8 @@ class Export {
     const int count = static_cast<int>(cells.size());
     for (int index = 0; index < count; ++index) {
       const FieldType type = fields_.at(index).type;
-      // As in the grids, a missing number is zero.
-      const bool zero = cells[index].IsNull() && IsNumeric(type);
-      writer_.Write(row, index + 1, zero ? zero_ : cells[index], type);
+      // As in the grids, a missing number stays a blank cell.
+      writer_.Write(row, index + 1, cells[index], type);
       if (shown) progress_.ShowCellProgress(index + 1, count);
     }
     ++rows_written_;
@@ -111,7 +110,6 @@ class Export {
   const int row_count_;
   const QDateTime written_;
   const QString path_;
-  const Value zero_{0};
   WorkbookWriter writer_;
   ExportProgressWindow progress_;
   std::optional<WaitCursor> busy_{std::in_place};

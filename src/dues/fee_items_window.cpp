@@ -12,7 +12,7 @@ FeeItemsWindow::FeeItemsWindow(Workstation& workstation, QWidget* parent)
            .name = TextField("项目名称").Named("项目名"),
            .more_fields =
                {ChoiceField("缴费周期", {"月份", "季度", "半年", "周年", "周", "日"}).Initially("月份"),
-                DecimalNumber("缴费标准").Labelled("缴费标准【元】").Accepting(kAmountKeys)},
+                AmountField("缴费标准").Labelled("缴费标准【元】").Accepting(kAmountKeys)},
            .list_caption = "项目明细",
            .row_number_width = 60,
            .grid_locks = true}) {}

@@ -17,9 +17,9 @@ PaymentRegistrationWindow::PaymentRegistrationWindow(Workstation& workstation, Q
       print_(Button("按钮_打印收据", "打印收据",
                     [this] { PrintDuesReceipt(*this, registered_ledger_number_, member_name_); })) {
   QLayout* fields = form_.Add(
-      {WholeNumber("缴费月数").Accepting(R"(\d{0,3})"),
-       DecimalNumber("月缴金额").Accepting(kAmountKeys).Suffix("元"), DecimalNumber("缴费合计").Suffix("元"),
-       TextField("发生时间").ReadOnly(), MemoField("备注").Labelled("备注说明：")},
+      {WholeNumber("缴费月数").ReadOnly(), AmountField("月缴金额").Accepting(kAmountKeys).Suffix("元"),
+       AmountField("缴费合计").AtMost(kLargestAmount).Suffix("元"), TextField("发生时间").ReadOnly(),
+       MemoField("备注").Labelled("备注说明：")},
       2);
   inputs_ = Group("缴费信息", Down({period_.Row(), Grow(fields)}), "分组框2");
   SetContent(Down({Named("分组框1", MemberHeader(*this, member_)), Grow(inputs_),
@@ -36,7 +36,8 @@ PaymentRegistrationWindow::PaymentRegistrationWindow(Workstation& workstation, Q
 void PaymentRegistrationWindow::LoadRegistrationMember() {
   if (const auto member = db::FindMember(Db(), member_, {"姓名", "每月应缴会费"})) {
     member_name_ = (*member)["姓名"].Text();
-    monthly_dues_ = (*member)["每月应缴会费"].Number();
+    // Dues stored by an earlier version may hold parts of a fen, which no receipt can show.
+    monthly_dues_ = (*member)["每月应缴会费"].Number().Rounded(2);
   }
   form_.Set("月缴金额", monthly_dues_);
 }

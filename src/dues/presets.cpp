@@ -20,7 +20,8 @@ void ReplacePresets(Connection& connection, const QStringList& members, const Pe
   const auto read = [&](const Sql& group) {
     const Result found =
         connection.Read(Select(db::kMembers).Columns({"会员编号", "每月应缴会费"}).Where(group));
-    for (const Row& member : found) monthly_dues[member[0].Text()] = member[1].Number();
+    // Dues of an earlier version may hold parts of a fen; a preset's total is that of the months it shows.
+    for (const Row& member : found) monthly_dues[member[0].Text()] = member[1].Number().Rounded(2);
     return found.RowCount();
   };
   db::ForAllMembers(connection, members, read, [&](int percent) { progress(percent / 2); });

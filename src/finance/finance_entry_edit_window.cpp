@@ -23,7 +23,7 @@ QList<FormField> EntryFields(Connection& connection) {
           EditCombo("经费类别").From(categories).Required(),
           history("收支摘要").Wide(),
           history("经手人"),
-          DecimalNumber(kAmount).Suffix("元")};
+          AmountField(kAmount).AtMost(kLargestAmount).Suffix("元")};
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void FinanceEntryEditWindow::StartFinanceEntryModify() {
 
 void FinanceEntryEditWindow::SaveFinanceEntry() {
   form_.RequireFilled(kRequiredMissing);
-  const Decimal amount = form_.NumberOrZero(kAmount);
+  const Decimal amount = form_.Get(kAmount).Number();
   RefuseIf(amount <= 0, "发生金额必须大于0");
   RefuseIf(!form_.Get("发生时间").Date().isValid(), kRequiredMissing);
   const bool income = form_.Text("收支类别") == kIncome;

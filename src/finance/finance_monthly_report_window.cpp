@@ -32,8 +32,8 @@ void FinanceMonthlyReportWindow::PrintMonthlyFinanceReport() {
   Report report = LoadReport(Station(), "cwyb.grf");
   report.SetText("报表标题", unit + last.toString("yyyy年M月财务报表"));
   report.SetParameter("填报单位", unit);
-  report.SetParameter("上月余额", figures.previous_balance.Text());
-  report.SetParameter("本月余额", figures.closing_balance.Text());
+  report.SetParameter("上月余额", figures.previous_balance.FixedText(2));
+  report.SetParameter("本月余额", figures.closing_balance.FixedText(2));
   report.SetRows(figures.rows);
   PreviewReport(*this, std::move(report));
 }

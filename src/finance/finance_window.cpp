@@ -82,7 +82,7 @@ void FinanceWindow::Reload() {
 
 void FinanceWindow::ShowFinanceBalance() {
   try {
-    balance_->setText("当前余额：" + book_.Balance().Text());
+    balance_->setText("当前余额：" + book_.Balance().FixedText(2));
   } catch (const Failure&) {
     // The list, which is read next, tells of the failure.
     balance_->clear();

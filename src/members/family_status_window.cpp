@@ -9,11 +9,12 @@ FamilyStatusWindow::FamilyStatusWindow(Workstation& workstation, QWidget* parent
     : Window(workstation, parent, "FamilyStatusWindow", "家庭状况"),
       member_(workstation.CurrentMemberNumber),
       buttons_(*this, {.modify = [this] { SetEditing(true); }, .save = [this] { SaveFamilyStatus(); }}) {
-  QLayout* fields = form_.Add({TextField("经济状况"), WholeNumber("家庭人口数"),
-                               DecimalNumber("家庭年总收入").Accepting(kDecimalKeys).Suffix("元"),
-                               DecimalNumber("家庭年人均收入").Accepting(kDecimalKeys).Suffix("元"),
-                               TextField("致困原因").Wide(), MemoField("家庭状况说明")},
-                              2);
+  QLayout* fields =
+      form_.Add({TextField("经济状况"), WholeNumber("家庭人口数"),
+                 AmountField("家庭年总收入").AtMost(kLargestAmount).Accepting(kDecimalKeys).Suffix("元"),
+                 AmountField("家庭年人均收入").AtMost(kLargestAmount).Accepting(kDecimalKeys).Suffix("元"),
+                 TextField("致困原因").Wide(), MemoField("家庭状况说明")},
+                2);
   for (const char* column : {"家庭年总收入", "家庭人口数"})
     form_.OnLeave(column, [this] { ComputeIncomePerHead(); });
   SetContent(Down({MemberHeader(*this, member_), Grow(Group({}, fields)), buttons_.Row()}), {660, 400});

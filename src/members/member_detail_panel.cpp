@@ -66,8 +66,8 @@ void MemberDetailPanel::ShowDuesPresetLine() {
   const auto value = [&](const char* column) { return preset ? (*preset)[column] : Value(); };
   preset_->setText(QString("%1-%2，%3个月，每月应缴%4元，合计应缴%5元")
                        .arg(value("起始年月").Text(), value("截止年月").Text(),
-                            value("缴费月数").Number().Text(), value("月缴标准").Number().Text(),
-                            value("应缴会费").Number().Text()));
+                            value("缴费月数").Number().Text(), value("月缴标准").Number().FixedText(2),
+                            value("应缴会费").Number().FixedText(2)));
 }
 
 void MemberDetailPanel::LoadPaymentHistory() {

@@ -1,5 +1,6 @@
 #include "members/member_prints.h"
 
+#include "common/form_field.h"
 #include "common/printing.h"
 #include "db/members.h"
 #include "platform/dates.h"
@@ -59,7 +60,7 @@ const SheetParameter kSheetParameters[] = {"姓名",
 
 QString SheetText(const Value& value, FieldType type) {
   if (IsTemporal(type)) return DateText(value.Date());
-  return IsNumeric(type) ? value.Number().Text() : value.Text();
+  return IsNumeric(type) ? EditText(value, type) : value.Text();
 }
 
 QString ResumeText(Connection& connection, const QString& member_number) {

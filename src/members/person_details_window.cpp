@@ -13,7 +13,11 @@ QList<FormField> Shown(QList<FormField> fields) {
 }
 
 void ShowPersonDetails(const Row& member, Form& form, PhotoBox& photo) {
-  for (const QString& column : form.Columns()) form.SetText(column, member[column].Text());
+  for (const QString& column : form.Columns()) {
+    const Value& value = member[column];
+    const FieldType type = db::kMembers.Get(column).type;
+    form.SetText(column, IsNumeric(type) ? EditText(value, type) : value.Text());
+  }
   photo.SetPhoto(member["照片"].Bytes());
 }
 

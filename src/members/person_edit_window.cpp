@@ -90,8 +90,9 @@ void PersonEditWindow::ConnectFields() {
   });
   for (const char* factor : {"会费计算基数", "会费计算比例"}) {
     form_.OnChange(factor, [this] {
+      // Dues are paid in fen: 4011 at 0.5 % is 20.06, half a fen and more rounded up.
       form_.Set("每月应缴会费",
-                form_.NumberOrZero("会费计算基数") * form_.NumberOrZero("会费计算比例") / 100);
+                (form_.NumberOrZero("会费计算基数") * form_.NumberOrZero("会费计算比例") / 100).Rounded(2));
     });
   }
 }
@@ -99,7 +100,7 @@ void PersonEditWindow::ConnectFields() {
 void PersonEditWindow::ReadIdentityCardNumber() {
   const QString number = form_.Text("身份证号");
   if (number.size() != kIdentityCardLength) return;
-  form_.SetText("性别", number.mid(16, 1).toInt() % 2 == 1 ? "男" : "女");
+  form_.SetText("性别", number.at(16).digitValue() % 2 == 1 ? "男" : "女");
   form_.SetText("出生日期",
                 QString("%1年%2月%3日").arg(number.mid(6, 4), number.mid(10, 2), number.mid(12, 2)));
 }

@@ -70,9 +70,9 @@ Decimal Decimal::Rounded(int places) const {
 
 double Decimal::ToDouble() const { return static_cast<double>(millionths_) / kOne; }
 
-QString Decimal::Text() const {
+QString Decimal::Text(int least_places) const {
   int places = kPlaces;
-  for (qint64 rest = millionths_; places > 0 && rest % 10 == 0; rest /= 10) --places;
+  for (qint64 rest = millionths_; places > least_places && rest % 10 == 0; rest /= 10) --places;
   return FixedText(places);
 }
 

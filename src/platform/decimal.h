@@ -31,7 +31,8 @@ class Decimal {
   // For drawing and for workbook cells, never for arithmetic.
   double ToDouble() const;
 
-  QString Text() const;                   // 1234.5
+  // 1234.5, or with `least_places` of 2: 1234.50, and 0.125 as it is.
+  QString Text(int least_places = 0) const;
   QString FixedText(int places) const;    // 1234.50
   QString GroupedText(int places) const;  // 1,234.50
 

@@ -22,7 +22,7 @@ TEST_P(FinanceCommandTest, OnlyTheFirstStartMakesTheFinanceFile) {
   {
     MainWindow window(station);
     Click(window, "图形按钮3");
-    EXPECT_EQ(TextOf(Find(window, "FinanceWindow"), "透明标签_余额"), "当前余额：0");
+    EXPECT_EQ(TextOf(Find(window, "FinanceWindow"), "透明标签_余额"), "当前余额：0.00");
   }
 
   const QString path = station.Folder.Path("data/cw.mdb");

@@ -33,8 +33,8 @@ class GridTest : public testing::Test {
 TEST_F(GridTest, ShowsTypedCellsAndTotals) {
   grid->FillGridFromRecordset(Payments(), {.totals = {"次数", "金额", "没有"}, .ticks = true});
   EXPECT_EQ(GridHeader(window), "序号|会员编号|日期|次数|金额|选择");
-  EXPECT_THAT(GridRows(window), ElementsAre("1|A|1900-01-01|2|￥1,234.50", "2|B||0|￥0.00",
-                                            "3|C||3|￥-2,000.00", "合计|||5|￥-765.50"));
+  EXPECT_THAT(GridRows(window), ElementsAre("1|A|1900-01-01|2|￥1,234.50", "2|B|||", "3|C||3|￥-2,000.00",
+                                            "合计|||5|￥-765.50"));
 
   grid->FillGridFromRecordset(Result(Payments().Fields()), {.totals = {"金额"}});
   EXPECT_THAT(GridRows(window), ElementsAre("合计||||￥0.00"));

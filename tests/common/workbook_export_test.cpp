@@ -30,7 +30,7 @@ QUORVANE_ON_BOTH_ENGINES(WorkbookExportTest);
 TEST_P(WorkbookExportTest, RecordsFollowTheirFieldNamesInAPrivateFile) {
   ui.ExpectOpenedFile([&](const QString& path) {
     EXPECT_THAT(WorkbookRows(path),
-                testing::ElementsAre("编号|金额|已缴|日期", "007|1234.5||2026-03-05", "=1+1|0||"));
+                testing::ElementsAre("编号|金额|已缴|日期", "007|1234.5||2026-03-05", "=1+1|||"));
     // Amounts are figures to reckon with, but read as amounts.
     EXPECT_EQ(WorkbookFormats(path, 2).join(u'|'), "@|#,##0.00;-#,##0.00||yyyy-mm-dd");
     EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
@@ -41,6 +41,19 @@ TEST_P(WorkbookExportTest, RecordsFollowTheirFieldNamesInAPrivateFile) {
   });
   ExportRecordsetToExcel(window, dues);
   EXPECT_EQ(window.findChild<QWidget*>("ExportProgressWindow"), nullptr);
+}
+
+TEST_P(WorkbookExportTest, AmountsGoOutToTheFenBlanksStayBlankAndLinesWrap) {
+  Result rows({{"备注"}, {"金额", FieldType::kMoney}, {"得分", FieldType::kNumber}});
+  rows.AddRow({"补缴\n零头免收", 20.055_d, Value()});
+  rows.AddRow({"一行", 0.125_d, 85.5_d});
+  ui.ExpectOpenedFile([](const QString& path) {
+    EXPECT_THAT(WorkbookRows(path),
+                testing::ElementsAre("备注|金额|得分", "补缴\n零头免收|20.06|", "一行|0.13|85.5"));
+    EXPECT_EQ(WorkbookFormats(path, 2).join(u'|'), "@ wrap|#,##0.00;-#,##0.00");
+    EXPECT_EQ(WorkbookFormats(path, 3).join(u'|'), "@|#,##0.00;-#,##0.00|");
+  });
+  ExportRecordsetToExcel(window, rows);
 }
 
 TEST_P(WorkbookExportTest, AQueryIsExportedUnlessItFails) {
@@ -65,11 +78,11 @@ TEST_P(WorkbookExportTest, AGridIsCopiedWholeOrInPart) {
   const QString header = "序号|编号|金额|已缴|日期|选择";
   ui.ExpectOpenedFile([&](const QString& path) {
     EXPECT_THAT(WorkbookRows(path), testing::ElementsAre("", header, "1|007|1234.5||2026-03-05|",
-                                                         "2|=1+1|0|||", "合计||1234.5|||"));
+                                                         "2|=1+1||||", "合计||1234.5|||"));
     EXPECT_EQ(WorkbookFormats(path, 5).join(u'|'), R"(@||"￥"#,##0.00;"￥"-#,##0.00)");
   });
   CopyGridToExcel(window, grid);
-  ExpectExport(ui, {header, "", "2|=1+1|0|||"});
+  ExpectExport(ui, {header, "", "2|=1+1||||"});
   CopyGridToExcel(window, grid, {1});
 
   grid.Load([]() -> Result { throw Failure("连接中断"); });

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "dues/dues_preset_window.h"
+#include "dues/ledger_store.h"
 #include "dues/member_dues_history_window.h"
 #include "dues/payment_registration_window.h"
 #include "dues/receipt_print_mode_window.h"
@@ -58,11 +59,11 @@ QUORVANE_ON_BOTH_ENGINES(RegistrationTest);
 
 TEST_P(RegistrationTest, StoresTheLedgerAndEachMonthOfItsPeriod) {
   const auto window = Show<PaymentRegistrationWindow>();
-  EXPECT_EQ(TextOf(*window, "编辑框_缴费合计"), "127.5");
+  EXPECT_EQ(TextOf(*window, "编辑框_缴费合计"), "127.50");
   EXPECT_FALSE(IsEnabled(*window, "按钮_打印收据"));
   ChoosePeriod(*window, {2024, 11, 1}, {2026, 2, 1});
   Type(*window, "编辑框_月缴金额", "20.05");
-  EXPECT_EQ(TextOf(*window, "编辑框_缴费合计"), "320.8");
+  EXPECT_EQ(TextOf(*window, "编辑框_缴费合计"), "320.80");
   Type(*window, "编辑框_缴费合计", "320");
   Type(*window, "编辑框_备注", "补缴，零头免收");
   Snapshot(*window);
@@ -105,6 +106,68 @@ TEST_P(RegistrationTest, WhatIsRefusedOrFailsLeavesNothing) {
   EXPECT_THAT(Stored(db::kDuesMonths, {"缴费年月"}), ElementsAre("2026年3月", "2026年4月"));
 }
 
+TEST_P(RegistrationTest, AnAmountIsTakenToTheFenAndBelowItsCeiling) {
+  // Dues that an earlier version stored with a part of a fen.
+  AddMember("HY3", "赵敏", {{"每月应缴会费", 20.055_d}});
+  station.CurrentMemberNumber = "HY3";
+  const auto window = Show<PaymentRegistrationWindow>();
+  ChoosePeriod(*window, {2025, 1, 1}, {2025, 12, 1});
+  EXPECT_EQ(TextOf(*window, "编辑框_月缴金额") + "|" + TextOf(*window, "编辑框_缴费合计"), "20.06|240.72");
+
+  // Typing never pops a message, however far the figure runs; saving names the box.
+  for (const auto& [typed, refusal] :
+       {std::pair("20.055", "“月缴金额”只能精确到分（最多两位小数），请重新填写！"),
+        {"20.0500001", "“月缴金额”只能精确到分（最多两位小数），请重新填写！"},
+        {"100000", "“月缴金额”不能大于99,999.99，请重新填写！"},
+        {"1000009999999", "“月缴金额”不能大于99,999.99，请重新填写！"}}) {
+    Type(*window, "编辑框_月缴金额", typed);
+    EXPECT_EQ(TextOf(*window, "编辑框_缴费合计"), "0.00") << typed;
+    ui.ExpectMessage(refusal);
+    Click(*window, kSave);
+  }
+  Type(*window, "编辑框_月缴金额", "20.50");
+  Type(*window, "编辑框_缴费合计", "240.005");
+  ui.ExpectMessage("“缴费合计”只能精确到分（最多两位小数），请重新填写！");
+  Click(*window, kSave);
+  EXPECT_THAT(Stored(db::kDuesLedgers, {"总账编号"}), IsEmpty());
+
+  Type(*window, "编辑框_缴费合计", "99999.99");
+  Type(*window, "编辑框_月缴金额", "99999.99");
+  Snapshot(*window, "PaymentRegistrationWindow-ceiling");
+  Click(*window, kSave);
+  EXPECT_THAT(Stored(db::kDuesLedgers, {"月缴金额", "合计金额"}), ElementsAre("99999.99|1199999.88"));
+  EXPECT_EQ(Stored(db::kDuesMonths, {"应缴金额"}).first(), "20.06");
+}
+
+TEST_P(RegistrationTest, TheLedgerCountsTheMonthsOfItsPeriod) {
+  const auto window = Show<PaymentRegistrationWindow>();
+  ChoosePeriod(*window, {2025, 3, 1}, {2026, 1, 1});
+  EXPECT_THROW(Type(*window, "编辑框_缴费月数", "3"), Failure);
+  EXPECT_EQ(TextOf(*window, "编辑框_缴费月数"), "11");
+  Type(*window, "编辑框_缴费合计", "250");
+  Click(*window, kSave);
+  EXPECT_THAT(Stored(db::kDuesLedgers, {"缴费月数", "合计金额"}), ElementsAre("11|250"));
+  EXPECT_EQ(Stored(db::kDuesMonths, {"缴费年月"}).size(), 11);
+
+  // Nothing that reaches the store by another way may mark more months paid than its ledger counts.
+  try {
+    RegisterPayment(connection,
+                    {.member = "HY2",
+                     .period = {{2025, 3}, {2026, 1}},
+                     .month_count = 3,
+                     .monthly_dues = 10,
+                     .monthly_amount = 10,
+                     .total = 30,
+                     .time = clock.now,
+                     .collector = "admin"},
+                    clock.Today());
+    ADD_FAILURE() << "stored a ledger of 3 months for 11";
+  } catch (const Refusal& refusal) {
+    EXPECT_EQ(refusal.Message(), "缴费月数与起迄年月不符：所选时段共11个月，请重新设置起迄年月！");
+  }
+  EXPECT_EQ(Stored(db::kDuesLedgers, {"总账编号"}).size(), 1);
+}
+
 TEST_P(RegistrationTest, TheHistoryOrdersLedgersAsNumbersAndReprintsWithTheirCollector) {
   ui.ExpectMessage("请先在缴费总账列表中选择一条记录！");
   Click(*Show<MemberDuesHistoryWindow>(), "按钮_打印会费收据");
@@ -122,6 +185,8 @@ TEST_P(RegistrationTest, TheHistoryOrdersLedgersAsNumbersAndReprintsWithTheirCol
   EXPECT_THAT(GridRows(*history),
               ElementsAre("1|ZZ2026101MX01|2026年2月|￥25.50|￥25.50",
                           "2|ZZ2026101MX02|2026年3月|￥25.50|￥25.50", "合计|||￥51.00|￥51.00"));
+  EXPECT_EQ(TextOf(*history, "编辑框_每月应缴会费") + "|" + TextOf(*history, "编辑框_合计金额"),
+            "25.50|51.00");
   Snapshot(*history);
   ClickItem(*history, "列表框1", "ZZ2026100(2026年1月-2026年1月)");
   ui.ExpectPrint([](const PrintOut& print) {

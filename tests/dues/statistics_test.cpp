@@ -86,6 +86,40 @@ TEST_P(DuesStatisticsTest, SumsGroupsInCalendarOrderAndNarrowsThem) {
   Trigger(*window, "导出数据");
 }
 
+TEST_P(DuesStatisticsTest, TheTotalAndTheChartAgreeWithTheAmountsShown) {
+  // Months that an earlier version stored with parts of a fen.
+  for (const auto& [month, amount] : {std::pair("2027年1月", 50.105_d),
+                                      {"2027年2月", 50.105_d},
+                                      {"2027年3月", 50.105_d},
+                                      {"2028年1月", 0.125_d}}) {
+    Add(db::kDuesMonths, {{"明细编号", QString("ZZ202799") + month},
+                          {"总账编号", "ZZ202799"},
+                          {"人员编号", "HY1"},
+                          {"发生时间", QDateTime({2026, 5, 5}, {8, 0})},
+                          {"姓名", "王芳"},
+                          {"年度", QString(month).left(5)},
+                          {"缴费年月", month},
+                          {"实缴金额", amount}});
+  }
+  const auto window = Show<DuesStatisticsWindow>();
+  Choose(*window, "组合框_统计角度", "年度");
+  EXPECT_THAT(GridRows(*window).mid(2),
+              ElementsAre("3|2027年|3|￥150.32", "4|2028年|1|￥0.13", "合计|||￥365.45"));
+  Snapshot(*window, "DuesStatisticsWindow-fen");
+  ExpectExport(ui,
+               {"年度|总笔数|缴费合计", "2025年|1|1", "2026年|17|214", "2027年|3|150.32", "2028年|1|0.13"});
+  Trigger(*window, "导出数据");
+  ui.ExpectWindow("PartyDuesChartWindow", [&](QDialog& charts) {
+    const auto& chart = Find<StatisticsChart>(charts, "统计图");
+    Choose(charts, "组合框_统计角度", "年度");
+    ASSERT_EQ(chart.Content().items.size(), 4);
+    EXPECT_EQ(chart.Content().items[2].caption, "150.32");
+    EXPECT_EQ(chart.Content().items[3].caption, "0.13");
+    Snapshot(charts, "PartyDuesChartWindow-fen");
+  });
+  Trigger(*window, "图表分析");
+}
+
 TEST_P(DuesStatisticsTest, ShowsWhatEachMemberPaidAndWhoStillOwes) {
   const auto window = Show<DuesStatisticsWindow>();
   ShowTab(*window, 1);
@@ -213,7 +247,7 @@ TEST_P(DuesStatisticsTest, TheChartShowsTheListsSums) {
     Type(charts, "编辑框_关键词", "陈");
     SearchDay(charts, "按钮_日期段和字段条件组合查询", "2026-5-5");
     Click(charts, "单选框_饼形图");
-    EXPECT_EQ(chart.Content().items.value(0).caption, "2026年第三季度:合计为：90元");
+    EXPECT_EQ(chart.Content().items.value(0).caption, "2026年第三季度:合计为：90.00元");
     ExpectExport(ui,
                  {"", "季度|总笔数|缴费合计", "2026年第三季度|6|90", "2026年第四季度|3|30", "合计|9|120"});
     Click(charts, "按钮_导出到EXCEL");

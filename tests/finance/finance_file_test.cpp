@@ -34,7 +34,7 @@ TEST_P(FinanceFileTest, HoldsNoReadableTextAndTakesAnyPassword) {
   CreateFinanceFile(station.Folder);
   EXPECT_THROW(file.Open(path, "工会"), Failure);
   const auto window = Show<FinanceWindow>();
-  EXPECT_EQ(TextOf(*window, "透明标签_余额"), "当前余额：0");
+  EXPECT_EQ(TextOf(*window, "透明标签_余额"), "当前余额：0.00");
   EXPECT_THAT(GridRows(*window), ElementsAre("合计|||||||￥0.00|￥0.00|"));
 }
 

@@ -53,7 +53,7 @@ TEST_P(LedgerTest, ListsSearchesAndPrintsWithBalancesOfTheWholeBook) {
   EXPECT_THAT(Numbers(), ElementsAre("CW20260001", "CW20260004"));
   Choose(*ledger, "组合框_载入内容", "支出");
   EXPECT_EQ(GridHeader(*ledger), "序号|财务编号|发生时间|收支类别|经费类别|收支摘要|经手人|支出|选择");
-  EXPECT_EQ(TextOf(*ledger, "透明标签_余额"), "当前余额：4019.5");
+  EXPECT_EQ(TextOf(*ledger, "透明标签_余额"), "当前余额：4019.50");
   ui.ExpectPreview([](const PrintOut& print) {
     EXPECT_THAT(print.Text(), AllOf(HasText("合计￥80.00"), Not(HasText("余额")), Not(HasText("收入"))));
   });
@@ -72,7 +72,10 @@ TEST_P(LedgerTest, BooksAnEntryOnceUnderAFreeNumber) {
     EXPECT_THAT(ItemsOf(editor, "组合框_经手人"), ElementsAre("陈静", "李强", "张敏"));
     for (const char* amount : {"", "十", "-5", "0.00000001"}) {
       Type(editor, "编辑框_发生金额", amount);
-      ClickFor(editor, "按钮_保存", "发生金额必须大于0");
+      ClickFor(editor, "按钮_保存",
+               amount == QString("十") ? "“发生金额”不是有效的数字，请重新填写！"
+               : amount == QString("0.00000001") ? "“发生金额”只能精确到分（最多两位小数），请重新填写！"
+                                                 : "发生金额必须大于0");
     }
     Type(editor, "编辑框_发生金额", "0.01");
     BreakWrites(file, db::kFinanceEntries);
@@ -96,7 +99,7 @@ TEST_P(LedgerTest, BooksAnEntryOnceUnderAFreeNumber) {
     ClickFor(editor, "按钮_保存", "数据保存成功！");
   });
   EXPECT_THAT(Entries().mid(6), ElementsAre("CW20260006|2026-05-18|20|0", "CW20270001|2027-01-04|0|5000"));
-  EXPECT_EQ(TextOf(*ledger, "透明标签_余额"), "当前余额：-959.5");
+  EXPECT_EQ(TextOf(*ledger, "透明标签_余额"), "当前余额：-959.50");
 }
 
 TEST_P(LedgerTest, ChangesAndDeletesOnlyTheEntryThatIsShownSelected) {
@@ -112,14 +115,14 @@ TEST_P(LedgerTest, ChangesAndDeletesOnlyTheEntryThatIsShownSelected) {
   ClickRow(*ledger, 2);
   In(*ledger, "按钮_账目修改", "FinanceEntryEditWindow", [&](QDialog& editor) {
     EXPECT_TRUE(Find(editor, "按钮_新增").isHidden());
-    EXPECT_EQ(TextOf(editor, "编辑框_发生金额"), "200.5");
+    EXPECT_EQ(TextOf(editor, "编辑框_发生金额"), "200.50");
     Snapshot(editor, "LoadedEntry");
     Choose(editor, "组合框_收支类别", "收入");
     ClickFor(editor, "按钮_保存", "数据保存成功！");
   });
   expected[3] = "CW20260003|2026-04-30|200.5|0";
   EXPECT_EQ(Entries(), expected);
-  EXPECT_EQ(TextOf(*ledger, "透明标签_余额"), "当前余额：4420.5");
+  EXPECT_EQ(TextOf(*ledger, "透明标签_余额"), "当前余额：4420.50");
 
   const auto remove = [&](bool agreed, const QString& message = {}) {
     ui.ExpectQuestion("数据删除后不能自动恢复，确定要删除当前选中的数据么？", agreed);
@@ -181,12 +184,12 @@ TEST_P(LedgerTest, TheMonthlyReportTakesItsMonthFromTheLastDay) {
       });
       Click(window, "按钮_打印月报表");
     };
-    expect_print({kUnitName + QString("2026年5月财务报表"), "上月余额：3799.5元", "本月余额：4019.5元",
+    expect_print({kUnitName + QString("2026年5月财务报表"), "上月余额：3799.50元", "本月余额：4019.50元",
                   "余额2CW202600012026-05-01办公用品按50%结算￥0.00￥80.00￥3,719.505CW20260004"});
 
     file.Execute(Update(db::kFinanceUnit, {{"单位名称", "机关工会"}}, "1 = 1"));
     Type(window, "编辑框_截止日期", "2026-1-10");
-    expect_print({"机关工会2026年1月财务报表", "填报单位：机关工会", "上月余额：5000元", "余额合计"});
+    expect_print({"机关工会2026年1月财务报表", "填报单位：机关工会", "上月余额：5000.00元", "余额合计"});
     Type(window, "编辑框_起始日期", "");
     ClickFor(window, "按钮_打印月报表", "请选择好起始日期、截止日期！");
   });

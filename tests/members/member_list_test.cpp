@@ -185,7 +185,8 @@ TEST_P(MemberListTest, ThePanelShowsTheChosenMembersLatestDues) {
   Snapshot(*window);
   EXPECT_EQ(station.CurrentMemberNumber, "HY1");
   EXPECT_EQ(TextOf(*window, "编辑框_电话"), "13857501234");
-  EXPECT_EQ(TextOf(*window, "标签_会费预置"), "2026年1月-2026年12月，12个月，每月应缴12.5元，合计应缴150元");
+  EXPECT_EQ(TextOf(*window, "标签_会费预置"),
+            "2026年1月-2026年12月，12个月，每月应缴12.50元，合计应缴150.00元");
   EXPECT_EQ(GridRows(*window, payments).first(), "1|2026年2月|￥12.50|￥12.00");
   EXPECT_EQ(GridRows(*window, payments).last(), "合计||￥150.00|￥144.00");
   Click(*window, "选择框_显示全部缴费记录");

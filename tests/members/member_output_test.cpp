@@ -67,7 +67,7 @@ TEST_P(MemberOutputTest, TheSheetHoldsOneMembersRecordResumeAndFamily) {
   ExpectPrinted(
       AllOf(HasSubstr("姓名王芳"), HasSubstr("出生时间1980年5月19日"),
             HasSubstr("加入工会组织时间2004年9月1日"), HasSubstr("任职时间2019年3月1日"),
-            HasSubstr("家庭年总收入186000.5家庭年人均收入0"),
+            HasSubstr("家庭年总收入186000.50家庭年人均收入0.00"),
             ContainsRegex("1999年9月1日至2004年6月30日，江州医学院，学习.*2004年7月15日至，心内科，医师"),
             HasSubstr("丈夫刘建军1978年2月3日江州一中教师"), Not(ContainsRegex("1899|陈小虎|[{}]"))),
       1);

@@ -42,6 +42,12 @@ TEST_P(PersonTest, AddsMembersOneAfterTheOther) {
   Type(*window, "编辑框_入会时间", "2020年2月30日");
   ui.ExpectMessage("“入会时间”不是有效的日期，请按“2020年3月5日”或“2020-3-5”的格式填写！");
   Click(*window, "按钮_保存");
+  // The text of the empty date is no day that a member joined.
+  for (const char* day : {"1899-12-30", "1899年12月30日"}) {
+    Type(*window, "编辑框_入会时间", day);
+    ui.ExpectMessage("“入会时间”不能早于1900年1月1日，请重新填写！");
+    Click(*window, "按钮_保存");
+  }
   Type(*window, "编辑框_入会时间", "2020.3.5");
 
   Type(*window, "编辑框_身份证号", "33060219850307001");
@@ -63,10 +69,9 @@ TEST_P(PersonTest, AddsMembersOneAfterTheOther) {
   Click(*window, "按钮_保存");
 
   EXPECT_EQ(TextOf(*window, "编辑框_会员编号"), "HY2026050002");
-  EXPECT_EQ(
-      StoredOf("HY2026050002", {"身份证号", "性别", "出生日期", "民族", "当前身份", "每月应缴会费",
-                                "所属工会", "登记时间", "管理人", "在册状态"}),
-      "33060219850307001X|男|1985-03-07|回族|S01|17.2839|医院工会内科分会心内科|2026-05-18|李干事|在册");
+  EXPECT_EQ(StoredOf("HY2026050002", {"身份证号", "性别", "出生日期", "民族", "当前身份", "每月应缴会费",
+                                      "所属工会", "登记时间", "管理人", "在册状态"}),
+            "33060219850307001X|男|1985-03-07|回族|S01|17.28|医院工会内科分会心内科|2026-05-18|李干事|在册");
   EXPECT_EQ(PhotoOf("HY2026050002"), SamplePhoto("PNG"));
   EXPECT_FALSE(IsEnabled(*window, "编辑框_姓名"));
 
@@ -81,6 +86,52 @@ TEST_P(PersonTest, AddsMembersOneAfterTheOther) {
   EXPECT_EQ(StoredOf("HY2026050003", {"姓名", "曾用名", "入会时间", "服务卡号1", "每月应缴会费"}),
             "何静||2020-03-05||0");
   EXPECT_TRUE(PhotoOf("HY2026050003").isEmpty());
+}
+
+TEST_P(PersonTest, TheMonthlyDuesAreWorkedOutToTheFen) {
+  station.CurrentMemberNumber = "HY1";
+  const auto window = Show<PersonEditWindow>(PersonEditMode::kModify);
+  // No keystroke pops a message, even where the product would be out of range.
+  for (const auto& [base, rate, dues] : {std::tuple("4011", "0.5", "20.06"),
+                                         {"4186.25", "0.5", "20.93"},
+                                         {"4010.99", "0.5", "20.05"},
+                                         {"99999999999999", "0.5", "0.00"},
+                                         {"4000", "99999999999999", "0.00"}}) {
+    Type(*window, "编辑框_会费计算基数", base);
+    Type(*window, "编辑框_会费计算比例", rate);
+    EXPECT_EQ(TextOf(*window, "编辑框_每月应缴会费"), dues) << base << " × " << rate;
+  }
+  Type(*window, "编辑框_会费计算比例", "0.5");
+  Type(*window, "编辑框_会费计算基数", "4011");
+  Type(*window, "编辑框_月固定收入", "5200.555");
+  ui.ExpectMessage("“月固定收入”只能精确到分（最多两位小数），请重新填写！");
+  Click(*window, "按钮_保存");
+  Type(*window, "编辑框_月固定收入", "5200.5");
+  Click(*window, "按钮_保存");
+  EXPECT_EQ(StoredOf("HY1", {"会费计算基数", "月固定收入", "每月应缴会费"}), "4011|5200.5|20.06");
+}
+
+TEST_P(PersonTest, FullWidthFiguresAreTakenAsDigits) {
+  station.CurrentMemberNumber = "HY1";
+  const auto window = Show<PersonEditWindow>(PersonEditMode::kModify);
+  for (const auto& [typed, read] :
+       {std::pair("11010119800305124x", "11010119800305124X|女|1980年03月05日"),
+        {"１１０１０１１９８００３０５１２３ｘ", "11010119800305123X|男|1980年03月05日"}}) {
+    Type(*window, "编辑框_身份证号", typed);
+    EXPECT_EQ(TextOf(*window, "编辑框_身份证号") + "|" + TextOf(*window, "组合框_性别") + "|" +
+                  TextOf(*window, "编辑框_出生日期"),
+              read);
+  }
+  for (const auto& [box, typed, shown] : {std::tuple("自定义排序号", "３２", "32"),
+                                          {"会费计算基数", "４０１１．５", "4011.5"},
+                                          {"邮政编码", "３１４０００", "314000"},
+                                          {"入会时间", "２０２０－３－５", "2020-3-5"}}) {
+    Type(*window, QString("编辑框_") + box, typed);
+    EXPECT_EQ(TextOf(*window, QString("编辑框_") + box), shown);
+  }
+  Click(*window, "按钮_保存");
+  EXPECT_EQ(StoredOf("HY1", {"身份证号", "性别", "自定义排序号", "会费计算基数", "邮政编码", "入会时间"}),
+            "11010119800305123X|男|32|4011.5|314000|2020-03-05");
 }
 
 TEST_P(PersonTest, AnUpdateWritesOnlyWhatTheUserChanged) {
@@ -98,7 +149,7 @@ TEST_P(PersonTest, AnUpdateWritesOnlyWhatTheUserChanged) {
   EXPECT_EQ(TextOf(*window, "编辑框_当前身份"), "S01*在职会员");
   EXPECT_EQ(TextOf(*window, "编辑框_每月应缴会费") + TextOf(*window, "组合框_性别") +
                 TextOf(*window, "编辑框_到当前单位时间"),
-            "20男");
+            "20.00男");
 
   connection.Execute(Update(db::kMembers, {{"籍贯", "别处改的"}, {"照片", SamplePhoto("BMP")}}, her));
   Type(*window, "编辑框_移动电话", "139");
@@ -192,7 +243,7 @@ TEST_P(PersonTest, TheIncomePerHeadFollowsUntilItIsTyped) {
   const auto window = Show<FamilyStatusWindow>();
   Click(*window, "按钮_修改");
   Type(*window, "编辑框_家庭年总收入", "50000元");
-  for (const auto& [persons, per_head] : {std::pair("0", "0"), {"3", "16666.67"}}) {
+  for (const auto& [persons, per_head] : {std::pair("0", "0.00"), {"3", "16666.67"}}) {
     Type(*window, "编辑框_家庭人口数", persons);
     Leave(*window, "编辑框_家庭人口数");
     EXPECT_EQ(TextOf(*window, "编辑框_家庭年人均收入"), per_head);

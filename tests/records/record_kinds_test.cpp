@@ -31,7 +31,7 @@ TEST_P(RecordKindsTest, EachKindStoresWhatItRequiresUnderItsOwnNumbers) {
        "1|ZW20260001|HY1|2026-03-02|2029-03-01||女工委员|||||"},
       {EvaluationRecords(),
        {"考评起始日期=2025-1-1", "考评截止日期=2025-12-31", "考评项目=德"},
-       "1|KP20260001|2026-05-18|HY1|2025-01-01|2025-12-31|德||0|",
+       "1|KP20260001|2026-05-18|HY1|2025-01-01|2025-12-31|德||0.00|",
        {"KP20260002", "KP20260003"}},
       {ResumeRecords(),
        {"起始日期=2008-7-1", "截止日期=2015-6-30", "所在单位=江州卫校", "经历内容=任教"},
@@ -89,6 +89,36 @@ TEST_P(RecordKindsTest, EachKindStoresWhatItRequiresUnderItsOwnNumbers) {
   }
 }
 
+TEST_P(RecordKindsTest, AnAttendanceCountsAtLeastOnce) {
+  station.CheckedMemberNumbers = {"HY1", "HY2"};
+  const auto window = Show<MemberRecordWindow>(AttendanceRecords());
+  const auto batch = Show<BatchRecordWindow>(AttendanceRecords());
+  Click(*window, "按钮_新增");
+  for (const char* times : {"0", "-3"}) {
+    for (QWidget* form : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(batch.get())}) {
+      Enter(*form, {"考勤时间=2026-3-2", "考勤类型=迟到", QString("考勤次数=") + times});
+      ui.ExpectMessage("“发生次数”不能小于1，请重新填写！");
+      Click(*form, "按钮_保存");
+    }
+  }
+  EXPECT_THAT(Stored(db::kAttendance, {"次数"}), testing::IsEmpty());
+  Type(*window, "编辑框_考勤次数", "1");
+  Click(*window, "按钮_保存");
+  EXPECT_THAT(Stored(db::kAttendance, {"次数"}), ElementsAre("1"));
+}
+
+TEST_P(RecordKindsTest, AScoreTypedInFullWidthFiguresIsKept) {
+  Add(db::kEvaluationItems, {{"考评项目", "德"}});
+  const auto window = Show<MemberRecordWindow>(EvaluationRecords());
+  Click(*window, "按钮_新增");
+  Enter(*window, {"考评起始日期=2025-1-1", "考评截止日期=2025-12-31", "考评项目=德", "考评得分=－８５．５"});
+  EXPECT_EQ(TextOf(*window, "编辑框_考评得分"), "-85.5");
+  Type(*window, "编辑框_考评得分", "８５．５");
+  Click(*window, "按钮_保存");
+  EXPECT_THAT(Stored(db::kEvaluations, {"考评得分"}), ElementsAre("85.5"));
+  EXPECT_THAT(GridColumn(*window, "考评得分"), ElementsAre("85.50", "85.50"));
+}
+
 TEST_P(RecordKindsTest, RulesThatProposeATakenNumberMoveOn) {
   station.CheckedMemberNumbers = {"HY1", "HY2"};
   const auto visit_both = [&] {
@@ -125,7 +155,7 @@ TEST_P(RecordKindsTest, EvaluationsTakeTheirItemsFromTheListAndAreTotalledAndPri
     AddRecord(*window,
               {"考评起始日期=2025-1-1", "考评截止日期=2025-12-31", "考评项目=德", "考评得分=" + score});
   }
-  EXPECT_THAT(GridColumn(*window, "考评得分"), ElementsAre("30", "25.5", "0", "55.5"));
+  EXPECT_THAT(GridColumn(*window, "考评得分"), ElementsAre("30.00", "25.50", "0.00", "55.50"));
   ExpectPreviewWith({"王芳", "330102198609011228", "1986年9月1日", "护士长", "KP20260003", "25.5"}, 1);
   Click(*window, "按钮_打印考评报表");
 

@@ -72,10 +72,10 @@ TEST_P(SummariesTest, AttendanceSumsOnlyTheDaysSearchedAndReloadsOnceAResizeHasE
   absence("HY1", {2026, 4, 1}, "事假", 4);
   absence("HY2", {2026, 4, 1}, "公假", 5);
   const auto window = Show<RecordSummaryWindow>(AttendanceSummary());
-  ExpectPreviewWith({"考勤汇总明细表", "S01003400", "S03000005"});
+  ExpectPreviewWith({"考勤汇总明细表", "S0134", "S035"});
   Click(*window, "按钮_打印当前表单");
   SearchDays(*window, "2026-3-1", "2026-3-31");
-  EXPECT_THAT(GridRows(*window), ElementsAre("1|HY1|王芳|女|江州市第一人民医院|S01|0|0|3|0|0|0"));
+  EXPECT_THAT(GridRows(*window), ElementsAre("1|HY1|王芳|女|江州市第一人民医院|S01|||3|||"));
 
   absence("HY2", {2026, 3, 9}, "病假", 1);
   window->resize(window->size() + QSize(20, 20));
@@ -128,10 +128,11 @@ TEST_P(SummariesTest, EvaluationsAreTabulatedByMemberDayAndItem) {
   for (const QString& item : QStringList{"德", odd, "德", "姓名"})
     Add(db::kEvaluationItems, {{"考评项目", item}});
   Click(*window, "按钮_清除查询");
-  EXPECT_THAT(GridRows(*window), ElementsAre("1|HY1|王芳|30|25.5|0", "2|HY1|王芳|0|0|25", "3|HY2|李强|28|0|0",
-                                             "4|HY3|赵德福|0|0|0", "合计|||58|25.5|25"));
+  EXPECT_THAT(GridRows(*window),
+              ElementsAre("1|HY1|王芳|30.00|25.50|", "2|HY1|王芳|||25.00", "3|HY2|李强|28.00||",
+                          "4|HY3|赵德福|||", "合计|||58.00|25.50|25.00"));
   SearchDays(*window, "2016-5-1", "2016-6-30");
-  EXPECT_THAT(GridRows(*window), ElementsAre("1|HY1|王芳|0|0|25", "合计|||0|0|25"));
+  EXPECT_THAT(GridRows(*window), ElementsAre("1|HY1|王芳|||25.00", "合计|||0.00|0.00|25.00"));
 }
 
 }  // namespace

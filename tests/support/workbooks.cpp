@@ -40,6 +40,8 @@ QStringList WorkbookFormats(const QString& path, int row) {
     if (xml.Is(u"cellXfs")) in_cell_styles = true;
     if (xml.Is(u"cellStyles")) in_cell_styles = false;
     if (xml.Is(u"xf") && in_cell_styles) styles << codes.value(id, "#" + QString::number(id));
+    if (xml.Is(u"alignment") && in_cell_styles && attributes.value("wrapText") == u"1")
+      styles.last() += " wrap";
   }
   QStringList formats;
   bool in_row = false;

@@ -18,7 +18,7 @@ QStringList WorkbookRows(const QString& path);
 
 // The number format of each cell of that row of the first sheet, as in "@|yyyy-mm-dd|#,##0.00", with
 // nothing for the general format and for an empty cell. A format that the file does not spell out is
-// named by its number, as in "#14".
+// named by its number, as in "#14". A cell that wraps its text adds " wrap", as in "@ wrap".
 QStringList WorkbookFormats(const QString& path, int row);
 
 // Expects that a workbook with these rows is opened.

@@ -251,7 +251,7 @@ TEST_P(UnionYearTest, FromTheFirstStartToARestoreThatBringsTheYearBack) {
   Click(main, "图形按钮3");
   QWidget& ledger = OpenWindow(main, "FinanceWindow");
   KeepTheCashBook(ledger);
-  EXPECT_EQ(TextOf(ledger, "透明标签_余额"), "当前余额：4200");
+  EXPECT_EQ(TextOf(ledger, "透明标签_余额"), "当前余额：4200.00");
   Snapshot(ledger);
 
   In(members, "超级按钮_会员统计表", "MemberStatisticsTableWindow", [](QDialog& table) {
@@ -305,7 +305,7 @@ TEST_P(UnionYearTest, FromTheFirstStartToARestoreThatBringsTheYearBack) {
   ClickRow(members, 0);
   In(members, "超级按钮_培训记录", "TrainingRecordsWindow",
      [](QDialog& training) { EXPECT_THAT(GridColumn(training, "培训内容"), ElementsAre("工会财务知识")); });
-  EXPECT_EQ(TextOf(ledger, "透明标签_余额"), "当前余额：4200");
+  EXPECT_EQ(TextOf(ledger, "透明标签_余额"), "当前余额：4200.00");
   AtTheCashiersDesk([&](QWidget& his) {
     In(his, "超级按钮_会费历史", "MemberDuesHistoryWindow", [](QDialog& history) {
       EXPECT_THAT(ItemsOf(history, "列表框1"), ElementsAre("ZZ202601(2026年1月-2026年6月)"));

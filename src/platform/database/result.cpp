@@ -52,8 +52,13 @@ QStringList Result::Texts() const {
 }
 
 Decimal Result::Sum(int field) const {
+  // Money adds up as it is shown, to the fen, so that a total agrees with the figures above it.
+  const bool money = fields_[field].type == FieldType::kMoney;
   Decimal sum;
-  for (int row = 0, rows = RowCount(); row < rows; ++row) sum += At(row, field).Number();
+  for (int row = 0, rows = RowCount(); row < rows; ++row) {
+    const Decimal number = At(row, field).Number();
+    sum += money ? number.Rounded(2) : number;
+  }
   return sum;
 }
 

@@ -51,6 +51,7 @@ class Result {
 
   // The first field of every row.
   QStringList Texts() const;
+  // The total of the figures that the field shows: money to the fen.
   Decimal Sum(int field) const;
 
   void AddRow(QList<Value> cells);

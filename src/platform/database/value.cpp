@@ -76,8 +76,10 @@ Value StoredAs(const Value& value, FieldType type) {
 QString DisplayText(const Value& value, FieldType type) {
   // A text among numbers is deliberate: a caption, or a blank where there is no figure.
   if (!IsNumeric(type) || std::holds_alternative<QString>(value.Data())) return value.Text();
+  // Where there is no figure, such as a kind of record that a member does not have, a zero would claim one.
+  if (value.IsNull()) return {};
   if (type == FieldType::kMoney) return CurrencyText(value.Number());
-  return value.IsNull() ? "0" : value.Text();
+  return type == FieldType::kNumber ? value.Number().Text(2) : value.Text();
 }
 
 std::optional<Value> ParseValue(const QString& text, FieldType type) {

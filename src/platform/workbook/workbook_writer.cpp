@@ -91,8 +91,14 @@ struct WorkbookWriter::State {
     if (content.isEmpty()) return;
     const QByteArray bytes = Escaped(content).left(kLongestText).toUtf8();
     Check(worksheet_write_string(sheet, row - 1, column - 1, bytes.constData(), format));
-    // A Chinese character has three bytes and is as wide as two digits.
-    Widen(column, (bytes.size() + content.size()) / 2);
+    // A Chinese character has three bytes and is as wide as two digits. A wrapped text needs the width of
+    // its longest line.
+    if (format != wrapped) {
+      Widen(column, (bytes.size() + content.size()) / 2);
+      return;
+    }
+    for (const QString& line : content.left(kLongestText).split(u'\n'))
+      Widen(column, (line.toUtf8().size() + line.size()) / 2);
   }
 
   void WriteNumber(int row, int column, double number, lxw_format* format, int width) {
@@ -105,6 +111,7 @@ struct WorkbookWriter::State {
   lxw_worksheet* sheet = nullptr;
   lxw_format* header = nullptr;
   lxw_format* text = nullptr;
+  lxw_format* wrapped = nullptr;
   lxw_format* money = nullptr;
   lxw_format* date = nullptr;
   lxw_format* moment = nullptr;
@@ -129,6 +136,10 @@ WorkbookWriter::WorkbookWriter(const QString& path, const QString& sheet_name, A
   worksheet_gridlines(state.sheet, LXW_SHOW_ALL_GRIDLINES);
 
   state.text = state.Format("@");
+  // A text of several lines would otherwise show its first line only.
+  state.wrapped = state.Format("@");
+  format_set_text_wrap(state.wrapped);
+  format_set_align(state.wrapped, LXW_ALIGN_VERTICAL_TOP);
   state.money =
       state.Format(amounts == Amounts::kPlain ? R"(#,##0.00;\-#,##0.00)" : R"("￥"#,##0.00;"￥"\-#,##0.00)");
   state.date = state.Format(R"(yyyy\-mm\-dd)");
@@ -155,12 +166,14 @@ void WorkbookWriter::Write(int row, int column, const Value& value, FieldType ty
   const Value::Variant& data = value.Data();
   const auto* whole = std::get_if<qint64>(&data);
   if (const auto* text = std::get_if<QString>(&data)) {
-    state.WriteText(row, column, *text, state.text);
+    state.WriteText(row, column, *text, text->contains(u'\n') ? state.wrapped : state.text);
   } else if (whole && (*whole > kLargestWhole || *whole < -kLargestWhole)) {
     state.WriteText(row, column, value.Text(), state.text);
   } else if (whole || std::holds_alternative<Decimal>(data)) {
-    const double number = whole ? static_cast<double>(*whole) : value.Number().ToDouble();
     const bool money = type == FieldType::kMoney;
+    // To the fen, as every list shows it, so that the sheet's own sums agree with the program's.
+    const Decimal exact = value.Number();
+    const double number = whole ? static_cast<double>(*whole) : (money ? exact.Rounded(2) : exact).ToDouble();
     const int digits = DigitsOf(number);
     state.WriteNumber(row, column, number, money ? state.money : nullptr,
                       money ? digits * 4 / 3 + 6 : digits + 3);
