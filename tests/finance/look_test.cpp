@@ -63,14 +63,13 @@ TEST_P(CashBookLookTest, TheLedgerAndItsWindowsShowTheirTextWhole) {
 
 TEST_P(CashBookLookTest, TheListAndTheMonthlyReportHaveHeadsAndNumbersOnEveryPage) {
   ui.ExpectPreview([](const PrintOut& print) {
-    ExpectNoPageFaults(print, {"财务编号", "发生时间", "收支摘要", "收入", "支出", "余额"});
+    ExpectNoPageFaults(print, {"财务收支明细表", "财务编号", "发生时间", "收支摘要", "收入", "支出", "余额"});
     EXPECT_EQ(print.pages.size(), 3);
   });
   Click(*ledger, "按钮_打印明细");
   In(*ledger, "按钮_生成月报表", "FinanceMonthlyReportWindow", [&](QDialog& window) {
     ui.ExpectPreview([](const PrintOut& print) {
-      ExpectNoPageFaults(print, {"财务编号", "摘要", "收入", "支出", "余额"});
-      EXPECT_THAT(print.Text(), HasText("2026年5月财务报表"));
+      ExpectNoPageFaults(print, {"2026年5月财务报表", "财务编号", "摘要", "收入", "支出", "余额"});
     });
     Click(window, "按钮_打印月报表");
   });
@@ -119,7 +118,7 @@ TEST_P(MemberStatisticsLookTest, TheChartAndTheTableShowTheirTextWholeAndPrintEv
   Click(*table, "按钮_刷新统计");
   ExpectLooksRight(*table);
   ui.ExpectPreview([](const PrintOut& print) {
-    ExpectNoPageFaults(print, {"工会机构"});
+    ExpectNoPageFaults(print, {"会员统计表", "工会机构"});
     EXPECT_GE(print.pages.size(), 2);
   });
   Click(*table, "按钮_生成报表");
