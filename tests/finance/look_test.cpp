@@ -67,9 +67,15 @@ TEST_P(CashBookLookTest, TheListAndTheMonthlyReportHaveHeadsAndNumbersOnEveryPag
     EXPECT_EQ(print.pages.size(), 3);
   });
   Click(*ledger, "按钮_打印明细");
+  // A busy month runs over the page.
+  for (int n = 0; n < 40; ++n) {
+    Book(QString("CW2026%1").arg(900 + n), {2026, 5, 6}, kExpense, "职工活动支出", "职工书屋图书采购", "张敏",
+         100 + n);
+  }
   In(*ledger, "按钮_生成月报表", "FinanceMonthlyReportWindow", [&](QDialog& window) {
     ui.ExpectPreview([](const PrintOut& print) {
       ExpectNoPageFaults(print, {"2026年5月财务报表", "财务编号", "摘要", "收入", "支出", "余额"});
+      EXPECT_GE(print.pages.size(), 2);
     });
     Click(window, "按钮_打印月报表");
   });
