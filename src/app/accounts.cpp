@@ -1,5 +1,6 @@
 #include "app/accounts.h"
 
+#include "app/stored_settings.h"
 #include "db/numbering.h"
 #include "db/set_up.h"
 #include "platform/cipher.h"
@@ -82,6 +83,30 @@ void ModifyUser(Connection& connection, const UserAccount& user) {
         Update(db::kMembers, {{"管理人", user.name}}, Equals(db::kMembers["管理人"], old_name.Text())));
   }
   transaction.Commit();
+}
+
+void ModifyUser(Workstation& workstation, const UserAccount& user) {
+  ModifyUser(workstation.MainConnection, user);
+  LoginState& login = workstation.Login;
+  if (user.number != login.CurrentUserNumber || user.name == login.CurrentUserName) return;
+  // His data scope, the password change and whatever he collects or records go by this name.
+  const QString old_name = std::exchange(login.CurrentUserName, user.name);
+  Q_EMIT workstation.CurrentUserRenamed();
+  QString remembered;
+  try {
+    remembered = RememberedLoginName(workstation.Folder);
+  } catch (const Failure&) {
+    // A damaged file is left as it is, for whoever mends it, as the login window leaves it.
+    return;
+  }
+  // The old name would no longer let him in.
+  if (remembered == old_name) {
+    try {
+      RememberLoginName(workstation.Folder, user.name);
+    } catch (const Failure& failure) {
+      throw Failure("用户已保存，但登录名未能保存。", failure.Cause());
+    }
+  }
 }
 
 bool UserExists(Connection& connection, const QString& number) {

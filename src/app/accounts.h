@@ -25,6 +25,9 @@ struct UserAccount {
 QString AddUser(Connection& connection, const UserAccount& user);
 // A new name is also given to the members whom the user manages.
 void ModifyUser(Connection& connection, const UserAccount& user);
+// The same on the main connection. When the user is the one logged in, he works on under his new name at
+// once: the login state follows it, and so does the name that the login window offers next time.
+void ModifyUser(Workstation& workstation, const UserAccount& user);
 bool UserExists(Connection& connection, const QString& number);
 // Throws a Failure when the user is gone.
 void DeleteUser(Connection& connection, const QString& number);

@@ -75,11 +75,15 @@ MainWindow::MainWindow(Workstation& workstation)
   BuildMenus();
   BuildPictureButtons();
 
-  const LoginState& login = workstation.Login;
   statusBar()->setObjectName("状态条1");
-  QLabel* user_pane =
-      Label(QString("当前用户：%1【%2】").arg(login.CurrentUserName, login.CurrentUserNumber));
-  user_pane->setMinimumWidth(std::max(kPaneWidth, user_pane->sizeHint().width()));
+  QLabel* user_pane = Label({}, "标签_当前用户");
+  const auto show_user = [this, user_pane] {
+    const LoginState& login = workstation_.Login;
+    user_pane->setText(QString("当前用户：%1【%2】").arg(login.CurrentUserName, login.CurrentUserNumber));
+    user_pane->setMinimumWidth(std::max(kPaneWidth, user_pane->sizeHint().width()));
+  };
+  show_user();
+  connect(&workstation, &Workstation::CurrentUserRenamed, user_pane, show_user);
   statusBar()->addWidget(user_pane);
   unit_pane_->setMinimumWidth(kPaneWidth);
   unit_pane_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -54,7 +54,7 @@ void UserEditWindow::SaveUser() {
   if (mode_ == UserEditMode::kAdd) {
     form_.SetText("用户编号", AddUser(Db(), user));
   } else {
-    ModifyUser(Db(), user);
+    ModifyUser(Station(), user);
   }
   LockUserForm();
   Run(saved_);

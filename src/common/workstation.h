@@ -95,6 +95,8 @@ class Workstation : public QObject {
   void DuesChanged();
   // After a restore or the initialisation, for the other windows that stay open beside the main window.
   void DataReplaced();
+  // After the logged-in user has given his own account a new name, for what shows it.
+  void CurrentUserRenamed();
 };
 
 }  // namespace quorvane

@@ -1,6 +1,8 @@
 #include "app/login.h"
+#include "app/login_window.h"
 #include "app/main_window.h"
 #include "app/password_change_window.h"
+#include "app/stored_settings.h"
 #include "app/user_management_window.h"
 #include "members/member_management_window.h"
 #include "platform/cipher.h"
@@ -139,6 +141,48 @@ TEST_P(AccountsTest, ARenamedUserKeepsHisMembers) {
 }
 
 // Each box stores its own column, and the login reads each column into its own flag.
+// The data scope, the password change, the status bar and the next login all go by the name.
+TEST_P(AccountsTest, AUserWhoRenamesHimselfWorksOnUnderTheNewName) {
+  AddUser("YH001", "李四", {{"用户密码", HashPassword("旧")}, {"用户管理", true}, {"会员信息管理", true}});
+  AddUser("YH002", "赵敏");
+  AddMember("HY1", "王芳", {{"管理人", "李四"}});
+  AddMember("HY2", "陈国强");
+  {
+    LoginWindow login(station, nullptr);
+    ui.ExpectWindow("LoginWindow", [](QDialog& window) { LogIn(window, "李四", "旧"); });
+    ui.ShowModal(login);
+  }
+  MainWindow main(station);
+  Trigger(main, "用户管理");
+  QWidget& users = Find(main, "UserManagementWindow");
+  for (const auto& [user, name] :
+       {std::pair("YH002-赵敏(工会干事)", "赵敏敏"), {"YH001-李四(工会干事)", "李四A"}}) {
+    ClickItem(users, "列表框1", user);
+    ui.ExpectWindow("UserEditWindow", [&](QDialog& edit) {
+      Type(edit, "编辑框_用户名称", name);
+      Click(edit, "按钮_保存");
+    });
+    Click(users, "按钮_修改");
+    EXPECT_EQ(station.Login.CurrentUserName, QString(name) == "赵敏敏" ? "李四" : "李四A");
+  }
+  EXPECT_EQ(station.Login.CurrentUserNumber, "YH001");
+  EXPECT_EQ(RememberedLoginName(station.Folder), "李四A");
+
+  const auto members = Show<members::MemberManagementWindow>();
+  EXPECT_THAT(GridColumn(*members, "姓名"), ElementsAre("王芳"));
+  ui.ExpectWindow("PasswordChangeWindow", [&](QDialog& window) {
+    Type(window, "编辑框_输入原密码", "旧");
+    PressEnter(window, "编辑框_输入原密码");
+    Type(window, "编辑框_输入新密码", "新");
+    Type(window, "编辑框_确认新密码", "新");
+    ui.ExpectMessage("密码修改成功，下次登录时请合用新密码！");
+    Click(window, "按钮_确定");
+  });
+  Trigger(main, "用户登录密码修改");
+  EXPECT_EQ(Authenticate(connection, "李四A", "新").CurrentUserNumber, "YH001");
+  EXPECT_EQ(TextOf(main, "标签_当前用户"), "当前用户：李四A【YH001】");
+}
+
 TEST_P(AccountsTest, EachRightIsTickedStoredAndReadOnItsOwn) {
   const std::pair<QString, Right> rights[] = {
       {"系统设置", RightSystemSettings},

@@ -65,14 +65,19 @@ TEST_P(CashBookLookTest, TheLedgerAndItsWindowsShowTheirTextWhole) {
 
 TEST_P(CashBookLookTest, TheListAndTheMonthlyReportHaveHeadsAndNumbersOnEveryPage) {
   ui.ExpectPreview([](const PrintOut& print) {
-    ExpectNoPageFaults(print, {"财务编号", "发生时间", "收支摘要", "收入", "支出", "余额"});
+    ExpectNoPageFaults(print, {"财务收支明细表", "财务编号", "发生时间", "收支摘要", "收入", "支出", "余额"});
     EXPECT_EQ(print.pages.size(), 3);
   });
   Click(*ledger, "按钮_打印明细");
+  // A busy month runs over the page.
+  for (int n = 0; n < 40; ++n) {
+    Book(QString("CW2026%1").arg(900 + n), {2026, 5, 6}, kExpense, "职工活动支出", "职工书屋图书采购", "张敏",
+         100 + n);
+  }
   In(*ledger, "按钮_生成月报表", "FinanceMonthlyReportWindow", [&](QDialog& window) {
     ui.ExpectPreview([](const PrintOut& print) {
-      ExpectNoPageFaults(print, {"财务编号", "摘要", "收入", "支出", "余额"});
-      EXPECT_THAT(print.Text(), HasText("2026年5月财务报表"));
+      ExpectNoPageFaults(print, {"2026年5月财务报表", "财务编号", "摘要", "收入", "支出", "余额"});
+      EXPECT_GE(print.pages.size(), 2);
     });
     Click(window, "按钮_打印月报表");
   });
@@ -122,7 +127,7 @@ TEST_P(MemberStatisticsLookTest, TheChartAndTheTableShowTheirTextWholeAndPrintEv
   Click(*table, "按钮_刷新统计");
   ExpectLooksRight(*table);
   ui.ExpectPreview([](const PrintOut& print) {
-    ExpectNoPageFaults(print, {"工会机构"});
+    ExpectNoPageFaults(print, {"会员统计表", "工会机构"});
     EXPECT_GE(print.pages.size(), 2);
   });
   Click(*table, "按钮_生成报表");

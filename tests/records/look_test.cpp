@@ -183,12 +183,12 @@ TEST_P(RecordsLookTest, EverySummaryFitsAndPrintsItsHeadsOnEveryPage) {
     // 46 members, or their 46 visits of several lines each.
     int pages;
   } summaries[] = {
-      {DisciplineSummary(), {"序号", "姓名", "工作单位", "违纪次数"}, 2},
-      {AttendanceSummary(), {"姓名", "迟到次数", "病假次数"}, 3},
-      {RewardPunishmentSummary(), {"姓名", "奖励次数", "受罚次数"}, 2},
-      {AssistanceSummary(), {"姓名", "帮扶次数"}, 2},
-      {CondolenceSummary(), {"姓名", "慰问日期", "慰问原因"}, 5},
-      {EvaluationSummary(), {"姓名", "思想政治表现", "业务能力与工作实绩"}, 3},
+      {DisciplineSummary(), {"会员违纪汇总管理", "序号", "姓名", "工作单位", "违纪次数"}, 2},
+      {AttendanceSummary(), {"考勤汇总明细表", "姓名", "迟到次数", "病假次数"}, 3},
+      {RewardPunishmentSummary(), {"奖惩汇总管理", "姓名", "奖励次数", "受罚次数"}, 2},
+      {AssistanceSummary(), {"会员帮扶汇总管理", "姓名", "帮扶次数"}, 2},
+      {CondolenceSummary(), {"慰问汇总明细表", "姓名", "慰问日期", "慰问原因"}, 5},
+      {EvaluationSummary(), {"考评汇总管理", "姓名", "思想政治表现", "业务能力与工作实绩"}, 3},
   };
   for (const auto& [kind, heads, pages] : summaries) {
     SCOPED_TRACE(kind.window_name.toStdString());
@@ -213,7 +213,8 @@ TEST_P(RecordsLookTest, TheSheetAndLettersFillTheirPage) {
                            {"考评得分", 10}});
   }
   ui.ExpectPreview([](const PrintOut& print) {
-    ExpectNoPageFaults(print, {"记录编号", "考评执行日期", "考评项目", "考评得分"});
+    ExpectNoPageFaults(
+        print, {"会员个人考评明细表", "打印日期", "记录编号", "考评执行日期", "考评项目", "考评得分"});
     EXPECT_THAT(print.pages.last(), HasText("654.5"));
   });
   Click(*evaluations, "按钮_打印考评报表");
