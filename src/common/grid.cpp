@@ -153,6 +153,10 @@ Grid::Grid(const QString& name)
   pinned_totals_->hide();
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, pinned_totals_->horizontalScrollBar(),
           &QScrollBar::setValue);
+  // Its viewport is one row high, so at the bottom it shows the totals alone; hiding the other rows instead
+  // would cost a call for every row of a long list.
+  connect(pinned_totals_->verticalScrollBar(), &QScrollBar::rangeChanged, pinned_totals_,
+          &QTableView::scrollToBottom);
 
   connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& cell) {
     if (cell.row() < RowCount() && cell.column() != model_->TickColumn()) Q_EMIT RowDoubleClicked(cell.row());
@@ -168,9 +172,6 @@ void Grid::FillGridFromRecordset(Result rows, const GridOptions& options) {
   for (int column = 0; column < model_->columnCount(); ++column) {
     pinned_ticks_->setColumnHidden(column, column != model_->TickColumn());
     pinned_totals_->setColumnHidden(column, isColumnHidden(column));
-  }
-  for (int row = 0; row < model_->rowCount(); ++row) {
-    pinned_totals_->setRowHidden(row, !model_->HasTotals() || row != RowCount());
   }
   MeasureContent();
   SizeColumns();
@@ -338,6 +339,7 @@ void Grid::PinTotals() {
   }
   const QRect view = viewport()->geometry();
   pinned_totals_->setGeometry(view.left(), view.bottom() + 1, view.width(), kRowHeight);
+  pinned_totals_->scrollToBottom();
   pinned_totals_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
 }
 
