@@ -64,7 +64,10 @@ Decimal Result::Sum(int field) const {
 
 void Result::AddRow(QList<Value> cells) { TakeRow({cells.data(), static_cast<size_t>(cells.size())}); }
 
-void Result::TakeRow(std::span<Value> cells) {
+// Every cell of a long list passes here. Inlined whole, the move of each value does not depend on which
+// out-of-line copy of the list's append the linker happens to keep, some of which move a value through a
+// call of its own and cost a list of 100,000 members a third of its time.
+[[gnu::flatten]] void Result::TakeRow(std::span<Value> cells) {
   if (std::ssize(cells) != fields_.size()) throw Failure("一行的值数与字段数不符。");
   if (cells_.size() >= kManyCells && cells_.size() + fields_.size() > cells_.capacity())
     MakeAmpleRoom(cells_);
