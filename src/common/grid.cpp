@@ -308,6 +308,8 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+      // A window may take the choosing from the rows for a while; the totals follow.
+      pinned_totals_->setSelectionMode(selectionMode());
       // The keys then go on from the totals, as from any row that was clicked.
       setFocus(Qt::MouseFocusReason);
       return false;

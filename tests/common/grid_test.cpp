@@ -99,6 +99,12 @@ TEST_F(GridTest, PinnedTotalsAreStillTheLastRow) {
   for (int page = 0; page < 3; ++page) press(Qt::Key_PageDown);
   EXPECT_EQ(press(Qt::Key_PageDown), 30);
   EXPECT_EQ(in_sight(), 30);
+
+  // While a window takes the choosing from the rows, the totals are not chosen either.
+  press(Qt::Key_Up);
+  grid->setSelectionMode(QAbstractItemView::NoSelection);
+  ClickRow(window, 30);
+  EXPECT_THAT(grid->selectionModel()->selectedRows(), ElementsAre(grid->model()->index(29, 0)));
 }
 
 TEST_F(GridTest, WidthsFollowTheFormulasButCutNothingOff) {
