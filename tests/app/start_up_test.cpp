@@ -48,8 +48,13 @@ TEST_P(FirstStartTest, AsksWhereTheDataLiesConnectsSetsUpAndLogsInAndRemembersIt
                              : "数据库服务器 " + database.Settings().ServerAddress + " 上"));
     ExpectNoLookFaults(window);
     Type(window, "编辑框_使用单位", kUnitName);
-    ui.ExpectMessage("请输入管理员密码！");
-    Click(window, "按钮_确定");
+    // Blanks, as a masked box shows them, are no password.
+    for (const QString blanks : {"", "   ", "\u3000 "}) {
+      Type(window, "编辑框_管理员密码", blanks);
+      Type(window, "编辑框_确认密码", blanks);
+      ui.ExpectMessage("请输入管理员密码！");
+      Click(window, "按钮_确定");
+    }
     Type(window, "编辑框_管理员密码", "Secret");
     Type(window, "编辑框_确认密码", "secret");
     ui.ExpectMessage("两次输入的密码不一致，重新输入！");

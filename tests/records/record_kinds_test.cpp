@@ -97,7 +97,7 @@ TEST_P(RecordKindsTest, AnAttendanceCountsAtLeastOnce) {
   for (const char* times : {"0", "-3"}) {
     for (QWidget* form : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(batch.get())}) {
       Enter(*form, {"考勤时间=2026-3-2", "考勤类型=迟到", QString("考勤次数=") + times});
-      ui.ExpectMessage("“发生次数”不能小于1，请重新填写！");
+      ui.ExpectMessage("“发生次数”应在1至9,999之间，请重新填写！");
       Click(*form, "按钮_保存");
     }
   }
