@@ -122,6 +122,8 @@ bool IsBlank(const QString& text) { return text.trimmed().isEmpty(); }
 QString EditText(const Value& value, FieldType type) {
   if (std::holds_alternative<QDate>(value.Data())) return DateText(value.Date());
   if (std::holds_alternative<Timestamp>(value.Data())) return DateTimeText(value.DateTime());
+  // A figure kept as its text, because no decimal holds it, shows as it is stored.
+  if (std::holds_alternative<QString>(value.Data())) return value.Text();
   if (type == FieldType::kMoney && !value.IsNull()) return value.Number().FixedText(2);
   if (type == FieldType::kNumber && !value.IsNull()) return value.Number().Text(2);
   return value.Text();

@@ -1,5 +1,7 @@
 #include "platform/database/dialect.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 #include "platform/dates.h"
@@ -7,6 +9,11 @@
 
 namespace quorvane {
 namespace {
+
+bool IsFigure(const QString& text) {
+  static const QRegularExpression kFigure(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)");
+  return kFigure.match(text).hasMatch();
+}
 
 // SQLite has no exact fractions, so a decimal is kept as a whole number of millionths. Dates are ISO texts.
 class SqliteDialect : public Dialect {
@@ -215,6 +222,9 @@ Value Dialect::Decode(const QVariant& stored, FieldType type) const {
     case FieldType::kNumber:
     case FieldType::kMoney:
       if (const auto number = DecodeDecimal(stored)) return *number;
+      // A figure beyond what a decimal holds, as another program or an earlier version may have stored it,
+      // shows as it is stored; a sum refuses it.
+      if (IsFigure(stored.toString())) return stored.toString();
       break;
     case FieldType::kDate:
     case FieldType::kDateTime:

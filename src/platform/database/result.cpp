@@ -56,10 +56,25 @@ Decimal Result::Sum(int field) const {
   const bool money = fields_[field].type == FieldType::kMoney;
   Decimal sum;
   for (int row = 0, rows = RowCount(); row < rows; ++row) {
-    const Decimal number = At(row, field).Number();
-    sum += money ? number.Rounded(2) : number;
+    const Failure beyond(QString("第%1行起超出可计算的范围").arg(row + 1), {});
+    const auto* text = std::get_if<QString>(&At(row, field).Data());
+    if (text && !text->isEmpty()) throw beyond;
+    try {
+      const Decimal number = At(row, field).Number();
+      sum += money ? number.Rounded(2) : number;
+    } catch (const Failure&) {
+      throw beyond;
+    }
   }
   return sum;
+}
+
+Value Result::Total(int field) const {
+  try {
+    return Sum(field);
+  } catch (const Failure& beyond) {
+    return beyond.Message();
+  }
 }
 
 void Result::AddRow(QList<Value> cells) { TakeRow({cells.data(), static_cast<size_t>(cells.size())}); }
