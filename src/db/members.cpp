@@ -89,6 +89,19 @@ Row ReadMember(Connection& connection, const QString& number, const QStringList&
   return *member;
 }
 
+std::optional<Row> LatestTransferOut(Connection& connection, const QString& number,
+                                     const QStringList& columns) {
+  const Table& transfers = kTransfersOut;
+  return connection.ReadRow(
+      Select(transfers)
+          .Columns(columns)
+          .Where("会员编号", number)
+          .OrderByExpression("CASE WHEN " + transfers["转出时间"] + " IS NULL THEN 1 ELSE 0 END")
+          .OrderBy("转出时间", Direction::kDescending)
+          .OrderByExpression(transfers.EntryOrder(), Direction::kDescending)
+          .Limit(1));
+}
+
 void ForAllMembers(Connection& connection, const QStringList& numbers,
                    const std::function<qint64(const Sql&)>& write, const Progress& progress) {
   constexpr qsizetype kGroup = 250;

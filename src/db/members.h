@@ -65,6 +65,11 @@ QString IdentityName(Connection& connection, const QString& code);
 std::optional<Row> FindMember(Connection& connection, const QString& number, const QStringList& columns);
 Row ReadMember(Connection& connection, const QString& number, const QStringList& columns);
 
+// Those columns of the member's latest transfer-out record: the latest 转出时间, and of two on one day the
+// one entered last. His row's 转出时间 and 去向工会 tell of that one, whichever record was saved last.
+std::optional<Row> LatestTransferOut(Connection& connection, const QString& number,
+                                     const QStringList& columns);
+
 // Runs `write` for the members in groups, as a condition on 会员信息表, in one transaction. It gives the
 // number of rows that it found; if a member is missing, nothing is changed and a Failure is thrown.
 void ForAllMembers(Connection& connection, const QStringList& numbers,
