@@ -138,6 +138,26 @@ TEST_P(MemberStatisticsTest, MembersOfNoOrganisationCountInARowOfTheirOwn) {
   EXPECT_THAT(GridRows(*chart), ElementsAre("1|男|1", "2|女|1", "合计||2"));
 }
 
+// The windows keep the tree of their opening, but count an organisation chosen in it as it is now.
+TEST_P(MemberStatisticsTest, AnOrganisationRenumberedElsewhereIsStillCounted) {
+  const auto table = Show<MemberStatisticsTableWindow>();
+  const auto chart = Show<MemberStatisticsChartWindow>();
+  const auto other = SecondWorkstation();
+  for (const auto& [id, code] : {std::pair(10, "0>10"), {20, "0>10>20"}}) {
+    other->MainConnection.Execute(Update(db::kOrganisations,
+                                         {{"本ID", id}, {"父ID", id == 10 ? 0 : 10}, {"TreeCode", code}},
+                                         Equals(db::kOrganisations["本ID"], id / 10)));
+  }
+  Click(*table, "按钮_刷新统计");
+  EXPECT_THAT(GridRows(*table), ElementsAre("1|医院工会|2", "2|>一分会|1"));
+  ClickItem(*table, "树型框1", "一分会");
+  EXPECT_THAT(GridRows(*table), ElementsAre("1|>一分会|1"));
+  ClickItem(*chart, "树型框1", "一分会");
+  EXPECT_EQ(GridRows(*chart).last(), "合计||1");
+  ClickItem(*chart, "树型框1", "医院工会");
+  EXPECT_EQ(GridRows(*chart).last(), "合计||2");
+}
+
 TEST_P(MemberStatisticsTest, TheTableCountsEachOrganisationWithThoseBelowIt) {
   const auto window = Show<MemberStatisticsTableWindow>();
   EXPECT_THAT(GridRows(*window), ElementsAre("1|医院工会|2", "2|>一分会|1"));
