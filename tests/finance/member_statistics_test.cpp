@@ -125,17 +125,20 @@ TEST_P(MemberStatisticsTest, MembersOfNoOrganisationCountInARowOfTheirOwn) {
   Click(*table, "选择框_性别");
   Click(*table, "按钮_刷新统计");
   EXPECT_THAT(GridRows(*table), ElementsAre("1|医院工会|2|1|1", "2|>一分会|1|1|0", "3|未归入机构|2|1|1"));
+  Snapshot(*table);
+  ui.ExpectPreview([](const PrintOut& print) { EXPECT_THAT(print.Text(), HasText("未归入机构211")); });
+  Click(*table, "按钮_生成报表");
   ClickItem(*table, "树型框1", "学校工会");
   EXPECT_THAT(GridRows(*table), ElementsAre("1|学校工会|1|0|1", "2|>一分会|1|0|1", "3|未归入机构|2|1|1"));
   ClickItem(*table, "树型框1", "一分会");
   EXPECT_THAT(GridRows(*table), ElementsAre("1|>一分会|1|1|0"));
-  Snapshot(*table);
 
   const auto chart = Show<MemberStatisticsChartWindow>();
   EXPECT_EQ(ItemsOf(*chart, "树型框1").last(), "未归入机构");
   ClickItem(*chart, "树型框1", "未归入机构");
   Choose(*chart, "组合框_统计角度", "性别");
   EXPECT_THAT(GridRows(*chart), ElementsAre("1|男|1", "2|女|1", "合计||2"));
+  Snapshot(*chart);
 }
 
 // The windows keep the tree of their opening, but count an organisation chosen in it as it is now.

@@ -65,6 +65,7 @@ TEST_P(MemberListTest, MembersOfNoOrganisationAreListedUnderAnItemOfTheirOwn) {
   const auto window = Show<MemberManagementWindow>();
   ClickItem(*window, "树型框1", "未归入机构");
   EXPECT_THAT(Names(*window), ElementsAre("钱进"));
+  Snapshot(*window);
   Choose(*window, "组合框_在册状态", "全部");
   EXPECT_THAT(Names(*window), ElementsAre("赵德福", "孙丽", "钱进"));
 
