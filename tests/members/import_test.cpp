@@ -504,10 +504,14 @@ QUORVANE_ON_BOTH_ENGINES(OfficeRosterTest);
 TEST_P(OfficeRosterTest, HeadingsMergedDownCanBeChosenAndTheFooterIsNoMember) {
   for (const char* name : {"two_heading_rows.xls", "two_heading_rows.xlsx"}) {
     UseSample(name);
-    EXPECT_THAT(ItemsOf(*PrepareMemberImport("是", {}, 2), "列表框_可导出字段"),
-                ElementsAre("序号", "会员编号", "姓名", "性别", "身份证号", "工作单位", "行政职务",
-                            "联系电话", "备注"))
-        << name;
+    {
+      const auto window = PrepareMemberImport("是", {}, 2);
+      EXPECT_THAT(ItemsOf(*window, "列表框_可导出字段"),
+                  ElementsAre("序号", "会员编号", "姓名", "性别", "身份证号", "工作单位", "行政职务",
+                              "联系电话", "备注"))
+          << name;
+      Snapshot(*window, "ExcelMemberImportWindow-two-heading-rows");
+    }
     for (const QStringList& added : ImportThroughEachWindow({"姓名", "联系电话>移动电话", "备注"}, footers,
                                                             {"姓名", "移动电话", "备注"}, 2)) {
       EXPECT_THAT(added, ElementsAre("李四光|13800138010|编号写成了小写", "竺可桢|13800138011|",
