@@ -5,6 +5,20 @@
 #include "platform/workbook/workbook_source.h"
 
 namespace quorvane {
+namespace {
+
+// "B2" as its row and column; nothing for a text that names no cell.
+std::optional<std::pair<int, int>> PlaceNamed(QStringView name) {
+  qsizetype letters = 0;
+  while (letters < name.size() && name[letters].isLetter()) ++letters;
+  bool valid = false;
+  const int row = name.sliced(letters).toInt(&valid);
+  const int column = ColumnNumber(name.first(letters));
+  if (!valid || letters == 0 || column == 0 || row < 1 || row > Sheet::kMaxRows) return std::nullopt;
+  return std::pair(row, column);
+}
+
+}  // namespace
 
 const Cell& Sheet::At(int row, int column) const {
   static const Cell kEmpty;
@@ -56,21 +70,6 @@ int ColumnNumber(QStringView letters) {
   }
   return number;
 }
-
-namespace {
-
-// "B2" as its row and column; nothing for a text that names no cell.
-std::optional<std::pair<int, int>> PlaceNamed(QStringView name) {
-  qsizetype letters = 0;
-  while (letters < name.size() && name[letters].isLetter()) ++letters;
-  bool valid = false;
-  const int row = name.sliced(letters).toInt(&valid);
-  const int column = ColumnNumber(name.first(letters));
-  if (!valid || letters == 0 || column == 0 || row < 1 || row > Sheet::kMaxRows) return std::nullopt;
-  return std::pair(row, column);
-}
-
-}  // namespace
 
 std::optional<Sheet::Area> AreaNamed(QStringView name) {
   const qsizetype colon = name.indexOf(u':');
