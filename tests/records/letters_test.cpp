@@ -75,6 +75,8 @@ TEST_P(LettersTest, ATransferIsSavedWithItsMemberAndPrintsItsOwnLetter) {
   Click(*window, "按钮_保存");
   EXPECT_THAT(Stored(db::kTransfersOut, {"转出组织名称", "转出组织ID"}),
               ElementsAre("无|0", "医院工会外科分会|2"));
+  // Of two transfers on one day, the one entered last is his latest, whichever was saved last.
+  EXPECT_EQ(MemberState(), "转出|省人民医院工会|2026-05-03");
   EXPECT_EQ(TextOf(*Show<TransferOutWindow>(), "编辑框_记录编号"), "ZC20260001");
 
   for (int left = 2; left > 0; --left) {
@@ -83,7 +85,7 @@ TEST_P(LettersTest, ATransferIsSavedWithItsMemberAndPrintsItsOwnLetter) {
   }
   ui.ExpectMessage("当前表单中没有被选中的数据，不能执行此操作！");
   Click(*window, "按钮_打印介绍信");
-  EXPECT_EQ(MemberState(), "转出|市中医院工会|2026-05-03");
+  EXPECT_EQ(MemberState(), "转出|省人民医院工会|2026-05-03");
 }
 
 TEST_P(LettersTest, TheReviewLetterPrintsTheSavedSubjectUnderTheLetterhead) {
