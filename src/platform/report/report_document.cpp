@@ -31,7 +31,8 @@ qsizetype LinesThatFit(const TextLines& text, double height) {
 ReportDocument::ReportDocument(Report report)
     : report_(std::move(report)),
       field_names_(report_.Rows().FieldNames()),
-      sheet_number_(SheetNumberBand()) {
+      sheet_number_(SheetNumberBand()),
+      running_head_(RunningHead()) {
   LayOut({});
   const int whole = report_.OneSheetRows();
   if (whole <= 0 || OnOneSheet()) return;
@@ -50,10 +51,11 @@ void ReportDocument::LayOut(const Arrangement& arrangement) {
   const ReportTemplate& layout = report_.Layout();
   arrangement_ = arrangement;
   pages_.clear();
-  repeat_heads_ = overflows_ = false;
+  repeat_heads_ = overflows_ = header_placed_ = false;
   StartPage();
   if (arrangement_.headed_sheets) Place({&sheet_number_});
   for (const ReportBand& band : layout.header) Place({&band});
+  header_placed_ = true;
   if (layout.grid) PlaceGrid(*layout.grid);
   if (layout.cards) PlaceCards(*layout.cards);
   for (const ReportBand& band : layout.footer) Place({&band});
@@ -97,6 +99,28 @@ ReportBand ReportDocument::SheetNumberBand() const {
   return {.height = kSheetNumberHeight, .boxes = {box}};
 }
 
+QList<ReportBand> ReportDocument::RunningHead() const {
+  QList<ReportBand> bands;
+  for (const ReportBand& band : report_.Layout().header) {
+    if (std::ranges::none_of(band.boxes, [&](const ReportBox& box) {
+          return box.kind == kText && report_.Keys().contains(box.name);
+        })) {
+      continue;
+    }
+    // A photo beside the member's name would take a quarter of every page. The box before it takes its room.
+    ReportBand& head = bands.emplace_back(band);
+    for (const ReportBox& picture : band.boxes) {
+      if (picture.kind != kPicture) continue;
+      for (ReportBox& box : head.boxes) {
+        if (std::abs(box.place.right() - picture.place.left()) < kTolerance)
+          box.place.setRight(picture.place.right());
+      }
+    }
+    head.boxes.removeIf([](const ReportBox& box) { return box.kind == kPicture; });
+  }
+  return bands;
+}
+
 void ReportDocument::StartPage() {
   const ReportTemplate& layout = report_.Layout();
   std::vector<Placed>& page = pages_.emplace_back();
@@ -111,15 +135,17 @@ void ReportDocument::StartPage() {
     bottom_ -= band->height;
     page.push_back({.band = &*band, .position = {left, bottom_}, .height = band->height});
   }
+  const auto head = [&](const ReportBand& band) {
+    Placed placed{.band = &band, .position = {left, y_}};
+    placed.height = std::min(NaturalHeight(placed), bottom_ - y_);
+    page.push_back(placed);
+    y_ += placed.height;
+  };
   if (arrangement_.headed_sheets && pages_.size() > 1) {
-    const auto head = [&](const ReportBand& band) {
-      Placed placed{.band = &band, .position = {left, y_}};
-      placed.height = std::min(NaturalHeight(placed), bottom_ - y_);
-      page.push_back(placed);
-      y_ += placed.height;
-    };
     head(sheet_number_);
     std::ranges::for_each(layout.header, head);
+  } else if (header_placed_) {
+    std::ranges::for_each(running_head_, head);
   }
   if (repeat_heads_) {
     Placed heads{.band = &grid_->heads, .scale = grid_->scale, .position = {left, y_}};

@@ -56,6 +56,7 @@ class ReportDocument : public PagedDocument {
   int MostAcross() const;
   QList<Arrangement> OneSheetArrangements() const;
   ReportBand SheetNumberBand() const;
+  QList<ReportBand> RunningHead() const;
 
   void StartPage();
   void Place(Placed band);
@@ -74,6 +75,8 @@ class ReportDocument : public PagedDocument {
   const Report report_;
   const QStringList field_names_;
   const ReportBand sheet_number_;
+  // The header's bands that say whose the report is, for the top of every further page.
+  const QList<ReportBand> running_head_;
   Arrangement arrangement_;
   std::optional<GridBands> grid_;
   std::optional<ReportBand> card_;
@@ -82,6 +85,7 @@ class ReportDocument : public PagedDocument {
   std::optional<int> total_pages_;
   // While the pages are being made.
   bool repeat_heads_ = false;
+  bool header_placed_ = false;
   // Rows set side by side that reach below the page.
   bool overflows_ = false;
   double top_ = 0;
