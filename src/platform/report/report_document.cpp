@@ -51,11 +51,14 @@ void ReportDocument::LayOut(const Arrangement& arrangement) {
   const ReportTemplate& layout = report_.Layout();
   arrangement_ = arrangement;
   pages_.clear();
-  repeat_heads_ = overflows_ = header_placed_ = false;
+  repeat_heads_ = overflows_ = false;
+  header_placed_ = 0;
   StartPage();
   if (arrangement_.headed_sheets) Place({&sheet_number_});
-  for (const ReportBand& band : layout.header) Place({&band});
-  header_placed_ = true;
+  for (const ReportBand& band : layout.header) {
+    Place({&band});
+    ++header_placed_;
+  }
   if (layout.grid) PlaceGrid(*layout.grid);
   if (layout.cards) PlaceCards(*layout.cards);
   for (const ReportBand& band : layout.footer) Place({&band});
@@ -99,16 +102,19 @@ ReportBand ReportDocument::SheetNumberBand() const {
   return {.height = kSheetNumberHeight, .boxes = {box}};
 }
 
-QList<ReportBand> ReportDocument::RunningHead() const {
-  QList<ReportBand> bands;
-  for (const ReportBand& band : report_.Layout().header) {
-    if (std::ranges::none_of(band.boxes, [&](const ReportBox& box) {
-          return box.kind == kText && report_.Keys().contains(box.name);
-        })) {
-      continue;
-    }
+QList<std::pair<qsizetype, ReportBand>> ReportDocument::RunningHead() const {
+  QList<std::pair<qsizetype, ReportBand>> bands;
+  const QList<ReportBand>& header = report_.Layout().header;
+  for (qsizetype index = 0; index < header.size(); ++index) {
+    const ReportBand& band = header[index];
+    const auto names_key = [&](const ReportBox& box) {
+      return box.kind == kText && std::ranges::any_of(report_.Keys(), [&](const QString& key) {
+               return box.name == key || box.text.contains("{" + key + "}");
+             });
+    };
+    if (std::ranges::none_of(band.boxes, names_key)) continue;
     // A photo beside the member's name would take a quarter of every page. The box before it takes its room.
-    ReportBand& head = bands.emplace_back(band);
+    ReportBand& head = bands.emplace_back(index, band).second;
     for (const ReportBox& picture : band.boxes) {
       if (picture.kind != kPicture) continue;
       for (ReportBox& box : head.boxes) {
@@ -144,8 +150,11 @@ void ReportDocument::StartPage() {
   if (arrangement_.headed_sheets && pages_.size() > 1) {
     head(sheet_number_);
     std::ranges::for_each(layout.header, head);
-  } else if (header_placed_) {
-    std::ranges::for_each(running_head_, head);
+  } else {
+    // Once a band is placed, and not while it goes on over this page.
+    for (const auto& [index, band] : running_head_) {
+      if (index < header_placed_) head(band);
+    }
   }
   if (repeat_heads_) {
     Placed heads{.band = &grid_->heads, .scale = grid_->scale, .position = {left, y_}};

@@ -56,7 +56,7 @@ class ReportDocument : public PagedDocument {
   int MostAcross() const;
   QList<Arrangement> OneSheetArrangements() const;
   ReportBand SheetNumberBand() const;
-  QList<ReportBand> RunningHead() const;
+  QList<std::pair<qsizetype, ReportBand>> RunningHead() const;
 
   void StartPage();
   void Place(Placed band);
@@ -75,8 +75,9 @@ class ReportDocument : public PagedDocument {
   const Report report_;
   const QStringList field_names_;
   const ReportBand sheet_number_;
-  // The header's bands that say whose the report is, for the top of every further page.
-  const QList<ReportBand> running_head_;
+  // The header's bands that say whose the report is, for the top of every further page, each with the index
+  // of the header band that it repeats.
+  const QList<std::pair<qsizetype, ReportBand>> running_head_;
   Arrangement arrangement_;
   std::optional<GridBands> grid_;
   std::optional<ReportBand> card_;
@@ -85,7 +86,8 @@ class ReportDocument : public PagedDocument {
   std::optional<int> total_pages_;
   // While the pages are being made.
   bool repeat_heads_ = false;
-  bool header_placed_ = false;
+  // The header's bands that are on the pages so far.
+  qsizetype header_placed_ = 0;
   // Rows set side by side that reach below the page.
   bool overflows_ = false;
   double top_ = 0;
