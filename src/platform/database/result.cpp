@@ -55,15 +55,15 @@ Decimal Result::Sum(int field) const {
   // Money adds up as it is shown, to the fen, so that a total agrees with the figures above it.
   const bool money = fields_[field].type == FieldType::kMoney;
   Decimal sum;
+  const auto beyond = [](int row) { return Failure(QString("第%1行起超出可计算的范围").arg(row + 1), {}); };
   for (int row = 0, rows = RowCount(); row < rows; ++row) {
-    const Failure beyond(QString("第%1行起超出可计算的范围").arg(row + 1), {});
     const auto* text = std::get_if<QString>(&At(row, field).Data());
-    if (text && !text->isEmpty()) throw beyond;
+    if (text && !text->isEmpty()) throw beyond(row);
     try {
       const Decimal number = At(row, field).Number();
       sum += money ? number.Rounded(2) : number;
     } catch (const Failure&) {
-      throw beyond;
+      throw beyond(row);
     }
   }
   return sum;
