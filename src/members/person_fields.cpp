@@ -31,7 +31,8 @@ QList<FormField> BasicFields(const QStringList& identities) {
       ChoiceField("经济状况", {"正常", "困难"}),
       EditCombo("当前身份", identities).PickOnly().Required(),
       TextField("备注"),
-      WholeNumber("自定义排序号", {0, 999'999'999}).Initially("0"),
+      // Below zero puts a member before all who keep the 0 that a new member starts with.
+      WholeNumber("自定义排序号", {-999'999'999, 999'999'999}).Initially("0"),
   };
 }
 

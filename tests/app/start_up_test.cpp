@@ -131,6 +131,18 @@ TEST_P(StartUpTest, AUserLogsInWithHisOwnRights) {
   EXPECT_TRUE(station.Login.Holds(RightTraining));
 }
 
+// No password of blanks can be set any more, but one that an earlier version took still opens its account.
+TEST_P(StartUpTest, APasswordOfBlanksThatWasTakenStillLogsIn) {
+  Add(db::kUsers, {{"用户编号", "YH002"}, {"用户名称", "王芳"}, {"用户密码", HashPassword("   ")}});
+  ui.ExpectWindow("LoginWindow", [&](QDialog& window) {
+    ui.ExpectMessage("密码不正确，请重新输入！");
+    LogIn(window, "王芳", " ");
+    LogIn(window, "王芳", "   ");
+  });
+  ASSERT_TRUE(StartUp(station, false));
+  EXPECT_EQ(station.Login.CurrentUserNumber, "YH002");
+}
+
 TEST_P(StartUpTest, TheSettingsWindowRefusesHelpsAndEndsTheProgram) {
   const QByteArray stored = ReadFile(station.SystemSettingsPath());
   ui.ExpectWindow("LoginWindow", [](QDialog& window) { Click(window, "按钮_数据库重置"); });
