@@ -52,6 +52,8 @@ TEST_P(FeesTest, APaymentIsEnteredOnceThenChangedPrintedAndDeleted) {
     refused("请选择缴费项目！");
     Choose(editor, "组合框_缴费项目", "JF001*职工医疗互助金");
     refused("请填写交款人！");
+    Type(editor, "编辑框_交款人", "\u3000 ");
+    refused("请填写交款人！");
     Type(editor, "编辑框_交款人", "王建国");
     refused("缴费金额必须大于0");
     Type(editor, "编辑框_缴费周期数", "2");

@@ -74,6 +74,7 @@ TEST_P(LedgerTest, BooksAnEntryOnceUnderAFreeNumber) {
       Type(editor, "编辑框_发生金额", amount);
       ClickFor(editor, "按钮_保存",
                amount == QString("十") ? "“发生金额”不是有效的数字，请重新填写！"
+               : amount == QString("-5") ? "“发生金额”应在0.00至9,999,999.99之间，请重新填写！"
                : amount == QString("0.00000001") ? "“发生金额”只能精确到分（最多两位小数），请重新填写！"
                                                  : "发生金额必须大于0");
     }
@@ -150,6 +151,9 @@ TEST_P(LedgerTest, OffersAFundCategoryOnceItIsAdded) {
   In(*ledger, "按钮_经费类别设置", "FundCategoriesWindow", [&](QDialog& window) {
     EXPECT_FALSE(IsEnabled(window, "编辑框_经费类别"));
     Click(window, "按钮_添加");
+    Type(window, "编辑框_经费类别", " \u3000");
+    ui.ExpectMessage("请填写好需要保存的内容！");
+    Click(window, "按钮_保存");
     Type(window, "编辑框_经费类别", "帮扶支出");
     Click(window, "按钮_保存");
     EXPECT_EQ(ItemsOf(window, "列表框1").last(), "帮扶支出");

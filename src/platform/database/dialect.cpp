@@ -10,6 +10,11 @@
 namespace quorvane {
 namespace {
 
+bool IsFigure(const QString& text) {
+  static const QRegularExpression kFigure(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)");
+  return kFigure.match(text).hasMatch();
+}
+
 // Writes each kRoundedToFen(column) in the engine's own way, with \1 for the column.
 QString WithFensRounded(QString text, const QString& rounded) {
   static const QString kCall = QString(kRoundedToFen) + u'(';
@@ -229,6 +234,9 @@ Value Dialect::Decode(const QVariant& stored, FieldType type) const {
     case FieldType::kNumber:
     case FieldType::kMoney:
       if (const auto number = DecodeDecimal(stored)) return *number;
+      // A figure beyond what a decimal holds, as another program or an earlier version may have stored it,
+      // shows as it is stored; a sum refuses it.
+      if (IsFigure(stored.toString())) return stored.toString();
       break;
     case FieldType::kDate:
     case FieldType::kDateTime:
