@@ -1,6 +1,7 @@
 #include "app/accounts.h"
 
 #include "app/stored_settings.h"
+#include "common/form_field.h"
 #include "db/numbering.h"
 #include "db/set_up.h"
 #include "platform/cipher.h"
@@ -15,7 +16,8 @@ const Table& AccountTable(const QString& name) {
 }
 
 void RequireName(const QString& name) {
-  RefuseIf(name.isEmpty(), "用户名称必须填写！");
+  // A name of blanks only could never be typed at the login, which takes it for none.
+  RefuseIf(IsBlank(name), "用户名称必须填写！");
   RefuseIf(name == db::kAdministratorName, "admin是系统保留名称，不可再使用！");
 }
 

@@ -49,7 +49,8 @@ void LoginWindow::PrepareLoginWindow() {
 
 void LoginWindow::LogIn() {
   form_.RequireFilled({"用户名称"}, "请输入用户名称！");
-  form_.RequireFilled({"登录密码"}, "请输入用户密码！");
+  // Blanks are no new password, but one of blanks that an earlier version took must still open its account.
+  RefuseIf(form_.Text("登录密码").isEmpty(), "请输入用户密码！");
   // After a wrong password the user types the next one straight away, over the last.
   form_.Edit("登录密码")->setFocus();
   form_.Edit("登录密码")->selectAll();

@@ -71,6 +71,9 @@ QGridLayout* Form::Add(const QList<FormField>& fields, int columns) {
 }
 
 Form::Entry Form::MakeEntry(const FormField& field) {
+  // A number box without bounds would take and store whatever figure it is given.
+  if (IsNumeric(field.type) && !(field.least && field.most))
+    throw Failure(QString("数字字段“%1”没有声明取值范围。").arg(field.column));
   Entry entry{.field = field, .label = Label(field.control == kCheck ? QString() : field.label)};
   MakeControl(entry);
   entry.label->setAlignment(Qt::AlignRight | (field.control == kMemo ? Qt::AlignTop : Qt::AlignVCenter));
@@ -228,8 +231,9 @@ void Form::RequireFilled(const QString& message) const {
 void Form::RequireFilled(const QStringList& columns, const QString& message) const {
   for (const QString& column : columns) {
     const Entry& entry = Find(column);
-    // Blanks are a text like any other, but would pass as the empty date or as zero.
-    if (!(entry.field.type == FieldType::kText ? Text(column) : Text(column).trimmed()).isEmpty()) continue;
+    // A title, a name or a password of blanks prints or stores as nothing; a date or a figure of blanks
+    // would pass as the empty date or as zero.
+    if (!IsBlank(Text(column))) continue;
     FocusOn(entry);
     throw Refusal(message);
   }

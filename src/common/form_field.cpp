@@ -17,12 +17,16 @@ FormField MemoField(const QString& column) {
 
 FormField PasswordField(const QString& column) { return {.column = column, .control = kPassword}; }
 
-FormField WholeNumber(const QString& column) { return {.column = column, .type = FieldType::kInteger}; }
+FormField WholeNumber(const QString& column, NumberRange range) {
+  return {.column = column, .type = FieldType::kInteger, .least = range.least, .most = range.most};
+}
 
-FormField DecimalNumber(const QString& column) { return {.column = column, .type = FieldType::kNumber}; }
+FormField DecimalNumber(const QString& column, NumberRange range) {
+  return {.column = column, .type = FieldType::kNumber, .least = range.least, .most = range.most};
+}
 
-FormField AmountField(const QString& column) {
-  return {.column = column, .type = FieldType::kMoney, .most = kLargestMonthlyAmount};
+FormField AmountField(const QString& column, NumberRange range) {
+  return {.column = column, .type = FieldType::kMoney, .least = range.least, .most = range.most};
 }
 
 FormField DateField(const QString& column) {
@@ -53,10 +57,27 @@ QString Named(const QString& label) { return QString(label).remove(u'：').remov
   throw Refusal(QString("“%1”%2，请重新填写！").arg(Named(label), what));
 }
 
-// Money above `most` is refused, and above kLargestAmount where the field names no bound.
-Value Checked(const QString& text, FieldType type, const QString& label, std::optional<Decimal> most) {
+// A bound as a refusal names it: money with two decimals, any other figure with the places it was given.
+QString BoundText(Decimal bound, FieldType type) {
+  return bound.GroupedText(type == FieldType::kMoney ? 2 : int(bound.Text().section(u'.', 1).size()));
+}
+
+// Figures that no number of the program can hold: a number, only too long, and not some other text.
+bool IsTooLong(const QString& text, FieldType type) {
+  static const QRegularExpression kWhole(R"(^[+-]?\d+$)");
+  static const QRegularExpression kDecimal(R"(^[+-]?\d+(\.\d*)?$)");
+  const QString plain = text.normalized(QString::NormalizationForm_KC).trimmed();
+  return (type == FieldType::kInteger ? kWhole : kDecimal).match(plain).hasMatch();
+}
+
+// A figure outside `range` is refused in the range's name; without one, money beyond kLargestAmount.
+Value Checked(const QString& text, FieldType type, const QString& label, std::optional<NumberRange> range) {
+  const auto refuse_outside = [&] {
+    Refuse(label, QString("应在%1至%2之间").arg(BoundText(range->least, type), BoundText(range->most, type)));
+  };
   const std::optional<Value> value = ParseValue(text, type);
   if (!value) {
+    if (range && IsNumeric(type) && IsTooLong(text, type)) refuse_outside();
     const QString expected = IsTemporal(type) ? "日期，请按“2020年3月5日”或“2020-3-5”的格式填写"
                              : type == FieldType::kInteger ? "整数，请重新填写"
                                                            : "数字，请重新填写";
@@ -68,12 +89,13 @@ Value Checked(const QString& text, FieldType type, const QString& label, std::op
     static const QRegularExpression kPartOfAFen(R"(\.\d{2}\d*[1-9])");
     if (text.normalized(QString::NormalizationForm_KC).contains(kPartOfAFen))
       Refuse(label, "只能精确到分（最多两位小数）");
-    const Decimal ceiling = most.value_or(kLargestAmount);
-    if (value->Number() > ceiling) Refuse(label, "不能大于" + ceiling.GroupedText(2));
-    if (value->Number() < -ceiling) Refuse(label, "不能小于" + (-ceiling).GroupedText(2));
-  } else if (IsNumeric(type) && most && value->Number() > *most) {
-    Refuse(label, "不能大于" + most->Text());
+    if (!range) {
+      if (value->Number() > kLargestAmount) Refuse(label, "不能大于" + kLargestAmount.GroupedText(2));
+      if (value->Number() < -kLargestAmount) Refuse(label, "不能小于" + (-kLargestAmount).GroupedText(2));
+    }
   }
+  if (range && IsNumeric(type) && (value->Number() < range->least || value->Number() > range->most))
+    refuse_outside();
   // The text of the empty date reads as no date: taken, the record would vanish from every search by date.
   if (IsTemporal(type) && !text.trimmed().isEmpty() && !value->Date().isValid())
     Refuse(label, "不能早于1900年1月1日");
@@ -87,15 +109,21 @@ Value TypedValue(const QString& text, FieldType type, const QString& label) {
 }
 
 Value TypedValue(const QString& text, const FormField& field) {
-  const Value value = Checked(text, field.type, field.label, field.most);
-  if (IsNumeric(field.type) && field.least && value.Number() < *field.least)
-    Refuse(field.label, "不能小于" + field.least->Text());
-  return value;
+  // An empty box reads as the empty date, which no search by date finds.
+  if (field.required && IsTemporal(field.type) && IsBlank(text))
+    throw Refusal(QString("“%1”必须填写！").arg(Named(field.label)));
+  std::optional<NumberRange> range;
+  if (field.least && field.most) range = NumberRange{*field.least, *field.most};
+  return Checked(text, field.type, field.label, range);
 }
+
+bool IsBlank(const QString& text) { return text.trimmed().isEmpty(); }
 
 QString EditText(const Value& value, FieldType type) {
   if (std::holds_alternative<QDate>(value.Data())) return DateText(value.Date());
   if (std::holds_alternative<Timestamp>(value.Data())) return DateTimeText(value.DateTime());
+  // A figure kept as its text, because no decimal holds it, shows as it is stored.
+  if (std::holds_alternative<QString>(value.Data())) return value.Text();
   if (type == FieldType::kMoney && !value.IsNull()) return value.Number().FixedText(2);
   if (type == FieldType::kNumber && !value.IsNull()) return value.Number().Text(2);
   return value.Text();

@@ -44,9 +44,6 @@ struct FormField {
   FormField Wide() const { return Span(kWholeRow); }
   FormField OnNewRow() const { return With(&FormField::starts_row, true); }
   FormField From(ItemSource items_now) const { return With(&FormField::source, std::move(items_now)); }
-  // Bounds of a number field, both included.
-  FormField AtLeast(Decimal number) const { return With(&FormField::least, std::optional(number)); }
-  FormField AtMost(Decimal number) const { return With(&FormField::most, std::optional(number)); }
 
   static constexpr int kWholeRow = 99;
 
@@ -60,6 +57,7 @@ struct FormField {
   QString pattern;
   QStringList items;
   ItemSource source;
+  // Bounds of a number field, both included. A form refuses a number field without them.
   std::optional<Decimal> least;
   std::optional<Decimal> most;
   bool digits = false;
@@ -89,10 +87,17 @@ inline constexpr char kDecimalKeys[] = R"(-?\d*\.?\d*)";
 FormField TextField(const QString& column);
 FormField MemoField(const QString& column);
 FormField PasswordField(const QString& column);
-FormField WholeNumber(const QString& column);
-FormField DecimalNumber(const QString& column);
-// Yuan to the fen. Without AtMost, at most kLargestMonthlyAmount.
-FormField AmountField(const QString& column);
+// The bounds of what a number box takes, both included. Every number box has them: a figure that no union
+// ever writes, such as a negative count or a score beyond any sum, would be stored and shown as it is.
+struct NumberRange {
+  Decimal least;
+  Decimal most;
+};
+
+FormField WholeNumber(const QString& column, NumberRange range);
+FormField DecimalNumber(const QString& column, NumberRange range);
+// Yuan to the fen.
+FormField AmountField(const QString& column, NumberRange range);
 FormField DateField(const QString& column);
 FormField CheckField(const QString& column);
 // A list to choose from, which starts without a choice.
@@ -105,8 +110,12 @@ FormField HistoryCombo(const Table& table, const QString& column);
 // What the user typed, as a value of that type. Any other text is refused in the name of `label`, and so
 // is an amount with a part of a fen or one above kLargestAmount, and a day before 1900.
 Value TypedValue(const QString& text, FieldType type, const QString& label);
-// The same, within the field's bounds.
+// The same, within the field's bounds, which the refusal of a figure outside them names. A required date
+// must be given.
 Value TypedValue(const QString& text, const FormField& field);
+
+// A text of blanks only, ASCII or full-width, says nothing: a required box that holds it is empty.
+bool IsBlank(const QString& text);
 
 // A value as an edit box of that type shows it, in a form that TypedValue reads back: money with two
 // decimals.

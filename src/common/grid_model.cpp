@@ -10,7 +10,7 @@ void GridModel::Reset(Result rows, const GridOptions& options) {
   QList<Value> totals;
   for (int field = 0; !options.totals.isEmpty() && field < rows.FieldCount(); ++field) {
     const auto& [name, type] = rows.Fields()[field];
-    totals << (options.totals.contains(name) && IsNumeric(type) ? Value(rows.Sum(field)) : Value(""));
+    totals << (options.totals.contains(name) && IsNumeric(type) ? rows.Total(field) : Value(""));
   }
   if (!options.numbered && !totals.isEmpty()) totals.first() = "合计";
   beginResetModel();

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "common/form_field.h"
+
 namespace quorvane {
 
 OptionListWindow::OptionListWindow(Workstation& workstation, QWidget* parent, OptionList options,
@@ -51,7 +53,7 @@ void OptionListWindow::Modify() {
 }
 
 void OptionListWindow::Save() {
-  RefuseIf(edit_->text().isEmpty(), "请填写好需要保存的内容！");
+  RefuseIf(IsBlank(edit_->text()), "请填写好需要保存的内容！");
   const Assignments values = {{options_.column, edit_->text()}};
   if (adding_) {
     connection_.Execute(Insert(options_.table, values));

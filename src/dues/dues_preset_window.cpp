@@ -9,7 +9,7 @@ DuesPresetWindow::DuesPresetWindow(Workstation& workstation, QWidget* parent)
       period_(*this, 4, 5, [this] { CountPaymentMonths(); }),
       progress_(Named("进度条1", new ProgressBar)) {
   const QString scope = QString("为所选的 %1 名会员预置").arg(workstation.CheckedMemberNumbers.size());
-  QLayout* count = form_.Add({WholeNumber("缴费月数").Accepting(R"(\d{0,3})")}, 2);
+  QLayout* count = form_.Add({PaymentMonthsField()}, 2);
   QPushButton* generate = Button(
       "按钮_批量生成会费预交", "会费收缴预置", [this] { GenerateDuesPrepayments(); }, kSaveFailed);
   SetContent(Down({Grow(Group(scope, Down({period_.Row(), count,
@@ -22,8 +22,8 @@ DuesPresetWindow::DuesPresetWindow(Workstation& workstation, QWidget* parent)
 void DuesPresetWindow::CountPaymentMonths() { form_.Set("缴费月数", period_.Get().MonthCount()); }
 
 void DuesPresetWindow::GenerateDuesPrepayments() {
+  RefuseIf(period_.Get().MonthCount() <= 0, "缴费月数必须大于0");
   const qint64 month_count = form_.Get("缴费月数").Integer();
-  RefuseIf(month_count <= 0 || period_.Get().MonthCount() <= 0, "缴费月数必须大于0");
   progress_->Follow([&](const Progress& progress) {
     ReplacePresets(Db(), Station().CheckedMemberNumbers, period_.Get(), month_count, progress);
   });

@@ -37,9 +37,7 @@ QString RegisterPayment(Connection& connection, const DuesPayment& payment, QDat
   RefuseIf(payment.monthly_amount <= 0, "月缴金额必须大于0");
   RefuseIf(payment.period.MonthCount() <= 0, "起始年月不能晚于截止年月，请重新设置起迄年月！");
   // A registration is never changed afterwards, so its ledger must count the months that it marks paid.
-  RefuseIf(payment.month_count != payment.period.MonthCount(),
-           QString("缴费月数与起迄年月不符：所选时段共%1个月，请重新设置起迄年月！")
-               .arg(payment.period.MonthCount()));
+  RequireMonthCountOf(payment.period, payment.month_count);
 
   Transaction transaction(connection);
   const QString number = db::ClaimNumber(transaction, {kDuesLedgers, "ZZ" + today.toString("yyyy"), 2});

@@ -1,5 +1,7 @@
 #include "dues/months.h"
 
+#include "platform/failure.h"
+
 namespace quorvane::dues {
 namespace {
 
@@ -31,5 +33,11 @@ QList<Month> Period::Months() const {
 }
 
 bool ComesEarlier(const QString& left, const QString& right) { return StartOf(left) < StartOf(right); }
+
+void RequireMonthCountOf(const Period& period, qint64 month_count) {
+  RefuseIf(
+      month_count != period.MonthCount(),
+      QString("缴费月数与起迄年月不符：所选时段共%1个月，请重新设置起迄年月！").arg(period.MonthCount()));
+}
 
 }  // namespace quorvane::dues

@@ -32,6 +32,10 @@ struct Period {
   Month last;
 };
 
+// Refuses a count of months other than the period's: a ledger or a preset that counts other months than
+// its period marks paid or owes other months than it shows.
+void RequireMonthCountOf(const Period& period, qint64 month_count);
+
 // The calendar's order, for two texts of one of the Groupings().
 bool ComesEarlier(const QString& left, const QString& right);
 

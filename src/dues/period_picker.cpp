@@ -37,4 +37,9 @@ void PeriodPicker::MonthCombos::Set(Month month) const {
   number->SetText(month.IsValid() ? month.NumberText() : QString());
 }
 
+FormField PaymentMonthsField() {
+  // The pickers reach over ten years; a century leaves room for any period a union pays at once.
+  return WholeNumber("缴费月数", {1, 1200}).ReadOnly();
+}
+
 }  // namespace quorvane::dues

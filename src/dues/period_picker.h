@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/combo_box.h"
+#include "common/form_field.h"
 #include "common/window.h"
 #include "dues/months.h"
 
@@ -30,5 +31,9 @@ class PeriodPicker {
   MonthCombos last_;
   QHBoxLayout* row_;
 };
+
+// 缴费月数, which the program counts from the chosen period: a count typed against a period of another
+// length would owe or mark paid other months than those the period shows.
+FormField PaymentMonthsField();
 
 }  // namespace quorvane::dues

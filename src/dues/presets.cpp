@@ -8,6 +8,8 @@ using db::kDuesPresets;
 
 void ReplacePresets(Connection& connection, const QStringList& members, const Period& period,
                     qint64 month_count, const Progress& progress) {
+  // The unpaid dues are tested month by month over the period, so its preset must owe for each of them.
+  RequireMonthCountOf(period, month_count);
   Transaction transaction(connection);
   transaction.Lock(kDuesPresets);
   try {

@@ -23,7 +23,7 @@ QList<FormField> EntryFields(Connection& connection) {
           EditCombo("经费类别").From(categories).Required(),
           history("收支摘要").Wide(),
           history("经手人"),
-          AmountField(kAmount).AtMost(kLargestAmount).Suffix("元")};
+          AmountField(kAmount, {0, kLargestAmount}).Suffix("元")};
 }
 
 }  // namespace

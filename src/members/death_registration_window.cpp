@@ -7,8 +7,8 @@ namespace quorvane::members {
 
 DeathRegistrationWindow::DeathRegistrationWindow(Workstation& workstation, QWidget* parent)
     : Window(workstation, parent, "DeathRegistrationWindow", "亡故登记") {
-  QLayout* fields =
-      form_.Add({DateField("亡故时间").Initially(DateText(workstation.Time.Today())), MemoField("亡故原因")});
+  QLayout* fields = form_.Add({DateField("亡故时间").Required().Initially(DateText(workstation.Time.Today())),
+                               MemoField("亡故原因")});
   SetContent(Down({Grow(Group({}, fields)), Across({Stretch(), OkButton([this] { Save(); })})}), {479, 248});
 }
 

@@ -10,9 +10,9 @@ FamilyStatusWindow::FamilyStatusWindow(Workstation& workstation, QWidget* parent
       member_(workstation.CurrentMemberNumber),
       buttons_(*this, {.modify = [this] { SetEditing(true); }, .save = [this] { SaveFamilyStatus(); }}) {
   QLayout* fields =
-      form_.Add({TextField("经济状况"), WholeNumber("家庭人口数"),
-                 AmountField("家庭年总收入").AtMost(kLargestAmount).Accepting(kDecimalKeys).Suffix("元"),
-                 AmountField("家庭年人均收入").AtMost(kLargestAmount).Accepting(kDecimalKeys).Suffix("元"),
+      form_.Add({TextField("经济状况"), WholeNumber("家庭人口数", {0, 99}),
+                 AmountField("家庭年总收入", {0, kLargestAmount}).Accepting(kAmountKeys).Suffix("元"),
+                 AmountField("家庭年人均收入", {0, kLargestAmount}).Accepting(kAmountKeys).Suffix("元"),
                  TextField("致困原因").Wide(), MemoField("家庭状况说明")},
                 2);
   for (const char* column : {"家庭年总收入", "家庭人口数"})

@@ -1,6 +1,7 @@
 #include "members/member_batch_edit_window.h"
 
 #include "db/members.h"
+#include "members/person_fields.h"
 #include "platform/dates.h"
 
 namespace quorvane::members {
@@ -36,7 +37,10 @@ void MemberBatchEditWindow::PrepareValueBox() {
 void MemberBatchEditWindow::BatchModifyMembers() {
   const QString column = form_.Text("修改字段");
   const QString text = form_.Text("修改值");
-  const Value value = TypedValue(text, db::kMembers.Get(column).type, column);
+  // A figure is held to the bounds that the person edit window holds it to.
+  const std::optional<FormField> field = PersonField(column);
+  const Value value = field ? TypedValue(text, field->Labelled(column))
+                            : TypedValue(text, db::kMembers.Get(column).type, column);
   if (!Confirm(QString("确定要将当前所选全部会员的【%1】信息都改为【%2】么？").arg(column, text))) return;
   db::UpdateMembers(Db(), Station().CheckedMemberNumbers, {{column, value}});
   Inform("批量修改完毕！");

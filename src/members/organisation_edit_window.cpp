@@ -26,10 +26,10 @@ OrganisationEditWindow::OrganisationEditWindow(Workstation& workstation, QWidget
                        .modify = [this] { SetEditing(true); },
                        .save = [this] { SaveOrganisation(); },
                        .save_failure = "信息保存失败！"}) {
-  QLayout* fields = form_.Add(
-      QList{TextField("本ID").Named("机构ID").Labelled("机构ID"), TextField("上级机构").ReadOnly().Wide()} +
-          OrganisationFields(),
-      2);
+  QLayout* fields = form_.Add(QList{WholeNumber("本ID", {1, 999'999'999}).Named("机构ID").Labelled("机构ID"),
+                                    TextField("上级机构").ReadOnly().Wide()} +
+                                  OrganisationFields(),
+                              2);
   picker_ = new OrganisationPicker(
       *this, form_, "上级机构", {.button_name = "按钮_选择", .root_text = kNoParent, .by_double_click = true},
       [this](const OrganisationChoice& choice) { PickParentOrganisation(choice); });
@@ -81,14 +81,17 @@ void OrganisationEditWindow::SaveOrganisation() {
     return form_.Text(column).remove(u' ').remove(u'　');
   };
   OrganisationDraft draft = {.row_id = row_id_,
-                             .id = without_spaces("本ID").toInt(),
+                             .id = 0,
                              .parent_row_id = parent_row_id_,
                              .name = without_spaces("机构名称"),
                              .members_follow = members_follow_->isChecked()};
   for (const FormField& field : OrganisationFields().mid(1))
     draft.contacts << Assignment{field.column, without_spaces(field.column)};
   form_.RequireFilled({"上级机构"}, "请设置上级机构！");
-  RefuseIf(draft.id <= 0, "机构ID必须为大于0的整数！");
+  const std::optional<Value> id = ParseValue(form_.Text("本ID"), FieldType::kInteger);
+  RefuseIf(!id || id->Integer() <= 0, "机构ID必须为大于0的整数！");
+  // One beyond the box's range is refused in the range's name.
+  draft.id = form_.Get("本ID").Integer();
   RefuseIf(draft.name.isEmpty(), "请填写机构名称！");
   RefuseIf(picker_->IsOpen(), "请先关闭树形选择框！");
 

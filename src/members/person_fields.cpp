@@ -31,7 +31,8 @@ QList<FormField> BasicFields(const QStringList& identities) {
       ChoiceField("经济状况", {"正常", "困难"}),
       EditCombo("当前身份", identities).PickOnly().Required(),
       TextField("备注"),
-      WholeNumber("自定义排序号").Initially("0"),
+      // Below zero puts a member before all who keep the 0 that a new member starts with.
+      WholeNumber("自定义排序号", {-999'999'999, 999'999'999}).Initially("0"),
   };
 }
 
@@ -40,10 +41,10 @@ QList<FormField> MembershipFields() {
       DateField("申请入会时间"),
       DateField("入会时间"),
       TextField("所属工会").ReadOnly().Span(2),
-      AmountField("会费计算基数").AtMost(kLargestAmount).Labelled("会费缴纳计算基数"),
-      DecimalNumber("会费计算比例").AtMost(100).Labelled("会费缴纳计算比例").Suffix("%（直接填小数）"),
-      AmountField("月固定收入").AtMost(kLargestAmount),
-      AmountField("每月应缴会费"),
+      AmountField("会费计算基数", {0, kLargestAmount}).Labelled("会费缴纳计算基数"),
+      DecimalNumber("会费计算比例", {0, 100}).Labelled("会费缴纳计算比例").Suffix("%（直接填小数）"),
+      AmountField("月固定收入", {0, kLargestAmount}),
+      AmountField("每月应缴会费", {0, kLargestMonthlyAmount}),
       TextField("工会职务").Labelled("现工会职务"),
       TextField("工会职务级别").Labelled("级别"),
       DateField("任工会职务时间"),
@@ -100,6 +101,14 @@ QList<FormField> WorkFields() {
       EditCombo("离退状态", {"离休", "退休"}).PickOnly().OnNewRow(),
       DateField("离退时间"),
   };
+}
+
+std::optional<FormField> PersonField(const QString& column) {
+  for (const FormField& field :
+       BasicFields({}) + MembershipFields() + ContactFields() + EducationFields() + WorkFields()) {
+    if (field.column == column) return field;
+  }
+  return std::nullopt;
 }
 
 }  // namespace quorvane::members

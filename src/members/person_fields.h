@@ -12,4 +12,7 @@ QList<FormField> ContactFields();
 QList<FormField> EducationFields();
 QList<FormField> WorkFields();
 
+// The field of that column in the person edit window, with its rules; nothing where it has none.
+std::optional<FormField> PersonField(const QString& column);
+
 }  // namespace quorvane::members

@@ -303,7 +303,8 @@ TEST_P(AccountsTest, EnterLeadsThroughTheNewPasswordToTheChange) {
     PressEnter(*window, "编辑框_输入新密码");
     EXPECT_EQ(window->focusWidget(), &Find<QLineEdit>(*window, "编辑框_确认新密码"));
     Type(*window, "编辑框_确认新密码", password);
-    ui.ExpectMessage(password == "新口令" ? "密码修改成功，下次登录时请合用新密码！" : kBlankPassword);
+    // A new password of blanks only is no password.
+    ui.ExpectMessage(password == "新口令" ? "密码修改成功，下次登录时请合用新密码！" : "请输入新密码");
     PressEnter(*window, "编辑框_确认新密码");
     ui.RequireAllTaken();
   }

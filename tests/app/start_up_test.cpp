@@ -48,8 +48,13 @@ TEST_P(FirstStartTest, AsksWhereTheDataLiesConnectsSetsUpAndLogsInAndRemembersIt
                              : "数据库服务器 " + database.Settings().ServerAddress + " 上"));
     ExpectNoLookFaults(window);
     Type(window, "编辑框_使用单位", kUnitName);
-    ui.ExpectMessage("请输入管理员密码！");
-    Click(window, "按钮_确定");
+    // Blanks, as a masked box shows them, are no password.
+    for (const QString blanks : {"", "   ", "\u3000 "}) {
+      Type(window, "编辑框_管理员密码", blanks);
+      Type(window, "编辑框_确认密码", blanks);
+      ui.ExpectMessage("请输入管理员密码！");
+      Click(window, "按钮_确定");
+    }
     Type(window, "编辑框_管理员密码", "Secret");
     Type(window, "编辑框_确认密码", "secret");
     ui.ExpectMessage("两次输入的密码不一致，重新输入！");
@@ -124,6 +129,18 @@ TEST_P(StartUpTest, AUserLogsInWithHisOwnRights) {
   EXPECT_EQ(station.Login.CurrentUserNumber, "YH002");
   EXPECT_EQ(station.Login.UserRights.count(), 1u);
   EXPECT_TRUE(station.Login.Holds(RightTraining));
+}
+
+// No password of blanks can be set any more, but one that an earlier version took still opens its account.
+TEST_P(StartUpTest, APasswordOfBlanksThatWasTakenStillLogsIn) {
+  Add(db::kUsers, {{"用户编号", "YH002"}, {"用户名称", "王芳"}, {"用户密码", HashPassword("   ")}});
+  ui.ExpectWindow("LoginWindow", [&](QDialog& window) {
+    ui.ExpectMessage("密码不正确，请重新输入！");
+    LogIn(window, "王芳", " ");
+    LogIn(window, "王芳", "   ");
+  });
+  ASSERT_TRUE(StartUp(station, false));
+  EXPECT_EQ(station.Login.CurrentUserNumber, "YH002");
 }
 
 TEST_P(StartUpTest, TheSettingsWindowRefusesHelpsAndEndsTheProgram) {

@@ -6,6 +6,7 @@
 #include "dues/ledger_store.h"
 #include "dues/member_dues_history_window.h"
 #include "dues/payment_registration_window.h"
+#include "dues/presets.h"
 #include "dues/receipt_print_mode_window.h"
 #include "dues/receipt_settings_window.h"
 #include "platform/files.h"
@@ -118,8 +119,9 @@ TEST_P(RegistrationTest, AnAmountIsTakenToTheFenAndBelowItsCeiling) {
   for (const auto& [typed, refusal] :
        {std::pair("20.055", "“月缴金额”只能精确到分（最多两位小数），请重新填写！"),
         {"20.0500001", "“月缴金额”只能精确到分（最多两位小数），请重新填写！"},
-        {"100000", "“月缴金额”不能大于99,999.99，请重新填写！"},
-        {"1000009999999", "“月缴金额”不能大于99,999.99，请重新填写！"}}) {
+        {"100000", "“月缴金额”应在0.00至99,999.99之间，请重新填写！"},
+        {"1000009999999", "“月缴金额”应在0.00至99,999.99之间，请重新填写！"},
+        {"99999999999999999999", "“月缴金额”应在0.00至99,999.99之间，请重新填写！"}}) {
     Type(*window, "编辑框_月缴金额", typed);
     EXPECT_EQ(TextOf(*window, "编辑框_缴费合计"), "0.00") << typed;
     ui.ExpectMessage(refusal);
@@ -268,9 +270,11 @@ TEST_P(RegistrationTest, TheSettingsGiveTheA4SheetItsTextsAndStamps) {
   const QString stamp = home.filePath("图章.png");
   ReplaceFile(stamp, StampPicture());
   const auto basics = Show<ReceiptSettingsWindow>();
-  Type(*basics, "编辑框_票据标题", "");
-  ui.ExpectMessage("请输入票据标题和票据落款！");
-  Click(*basics, "按钮_保存");
+  for (const QString blanks : {"", "  ", "\u3000\u3000"}) {
+    Type(*basics, "编辑框_票据标题", blanks);
+    ui.ExpectMessage("请输入票据标题和票据落款！");
+    Click(*basics, "按钮_保存");
+  }
   Type(*basics, "编辑框_票据标题", "工会会费专用收据");
   ui.ExpectFileDialog(stamp);
   Click(*basics, "按钮_选择图章");
@@ -320,7 +324,6 @@ TEST_P(RegistrationTest, APresetRunReplacesTheLastWholeOrNotAtAll) {
     Click(*window, "按钮_批量生成会费预交");
   };
   ChoosePeriod(*window, {2026, 6, 1}, {2026, 1, 1});
-  Type(*window, "编辑框_缴费月数", "3");
   generate("缴费月数必须大于0");
   ChoosePeriod(*window, {2026, 1, 1}, {2026, 12, 1});
   Snapshot(*window);
@@ -332,6 +335,26 @@ TEST_P(RegistrationTest, APresetRunReplacesTheLastWholeOrNotAtAll) {
   generate("会费预交表生成完成。");
   EXPECT_THAT(Stored(db::kDuesPresets, db::kDuesPresets.ColumnNames()),
               ElementsAre("HY2|2026年1月|2026年12月|12|0|0", "HY1|2026年1月|2026年12月|12|25.5|306"));
+}
+
+// The unpaid dues are tested month by month over the preset's period, so the preset owes for each of them.
+TEST_P(RegistrationTest, APresetCountsTheMonthsOfItsPeriod) {
+  station.CheckedMemberNumbers = {"HY1"};
+  const auto window = Show<DuesPresetWindow>();
+  ChoosePeriod(*window, {2026, 1, 1}, {2026, 12, 1});
+  EXPECT_THROW(Type(*window, "编辑框_缴费月数", "3"), Failure);
+  EXPECT_EQ(TextOf(*window, "编辑框_缴费月数"), "12");
+  ui.ExpectMessage("会费预交表生成完成。");
+  Click(*window, "按钮_批量生成会费预交");
+  EXPECT_THAT(Stored(db::kDuesPresets, {"缴费月数", "应缴会费"}), ElementsAre("12|306"));
+
+  try {
+    ReplacePresets(connection, {"HY1"}, {{2026, 1}, {2026, 12}}, 3, [](int) {});
+    ADD_FAILURE() << "stored a preset of 3 months for 12";
+  } catch (const Refusal& refusal) {
+    EXPECT_EQ(refusal.Message(), "缴费月数与起迄年月不符：所选时段共12个月，请重新设置起迄年月！");
+  }
+  EXPECT_THAT(Stored(db::kDuesPresets, {"缴费月数", "应缴会费"}), ElementsAre("12|306"));
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ TEST_P(LedgerTest, BooksAnEntryOnceUnderAFreeNumber) {
       Type(editor, "编辑框_发生金额", amount);
       ClickFor(editor, "按钮_保存",
                amount == QString("十") ? "“发生金额”不是有效的数字，请重新填写！"
+               : amount == QString("-5") ? "“发生金额”应在0.00至9,999,999.99之间，请重新填写！"
                : amount == QString("0.00000001") ? "“发生金额”只能精确到分（最多两位小数），请重新填写！"
                                                  : "发生金额必须大于0");
     }
@@ -187,6 +188,9 @@ TEST_P(LedgerTest, OffersAFundCategoryOnceItIsAdded) {
   In(*ledger, "按钮_经费类别设置", "FundCategoriesWindow", [&](QDialog& window) {
     EXPECT_FALSE(IsEnabled(window, "编辑框_经费类别"));
     Click(window, "按钮_添加");
+    Type(window, "编辑框_经费类别", " \u3000");
+    ui.ExpectMessage("请填写好需要保存的内容！");
+    Click(window, "按钮_保存");
     Type(window, "编辑框_经费类别", "帮扶支出");
     Click(window, "按钮_保存");
     EXPECT_EQ(ItemsOf(window, "列表框1").last(), "帮扶支出");
@@ -285,6 +289,21 @@ TEST_P(LedgerTest, StatisticsAddUpByEachAngleAndChooseTheirUnit) {
     EXPECT_TRUE(chart.Content().items.isEmpty());
     ui.ExpectMessage("数据读取失败！");
     Trigger(window, "导出当前统计图");
+  });
+}
+
+TEST_P(LedgerTest, EveryFigureAddsUpTheAmountsAsShown) {
+  // Entries that an earlier version kept with parts of a fen, each shown as ￥10.01.
+  for (const char* number : {"CW20260005", "CW20260006", "CW20260007"})
+    Book(number, {2026, 6, 1}, kExpense, "业务支出", "旧账", "陈静", 10.005_d);
+  const auto book = Show<FinanceWindow>();
+  EXPECT_EQ(GridRows(*book).last(), "合计|||||||￥5,300.00|￥1,310.53|");
+  EXPECT_EQ(GridColumn(*book, "余额").value(GridColumn(*book, "余额").size() - 2), "￥3,989.47");
+  EXPECT_EQ(TextOf(*book, "透明标签_余额"), "当前余额：3989.47");
+  In(*book, "按钮_财务统计", "FinanceStatisticsWindow", [&](QDialog& window) {
+    EXPECT_THAT(GridColumn(window, "支出"), ElementsAre("￥110.03", "￥1,200.50", "￥1,310.53"));
+    Choose(window, "组合框_统计角度", "按年月统计");
+    EXPECT_EQ(GridColumn(window, "支出").last(), "￥1,310.53");
   });
 }
 

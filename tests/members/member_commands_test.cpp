@@ -171,8 +171,15 @@ TEST_P(MemberCommandsTest, DeathsAreRegisteredAndEachReturnNeedsItsOwnRight) {
   EXPECT_THAT(OpenMenu(*window), Not(Contains("恢复为在册会员")));
   TickRows(*window, {2});
   ui.ExpectQuestion("确定要将当前选择的全部会员标注为亡故状态么？");
-  ui.ExpectWindow("DeathRegistrationWindow", [](QDialog& death) {
+  ui.ExpectWindow("DeathRegistrationWindow", [&](QDialog& death) {
     Type(death, "编辑框_亡故原因", "因病医治无效");
+    // Stored as the empty date, the deaths would be found by no search by date.
+    for (const QString blanks : {"", " \u3000"}) {
+      Type(death, "编辑框_亡故时间", blanks);
+      ui.ExpectMessage("“亡故时间”必须填写！");
+      Click(death, "按钮_确定");
+    }
+    Type(death, "编辑框_亡故时间", "2026年5月18日");
     Click(death, "按钮_确定");
   });
   Click(*window, "超级按钮_亡故登记");

@@ -1,7 +1,9 @@
 #include "records/batch_record_window.h"
 #include "records/career/career_records.h"
+#include "records/career/evaluation_summary.h"
 #include "records/conduct/conduct_records.h"
 #include "records/member_record_window.h"
+#include "records/record_summary_window.h"
 #include "records/records_fixture.h"
 #include "support/workbooks.h"
 
@@ -97,7 +99,7 @@ TEST_P(RecordKindsTest, AnAttendanceCountsAtLeastOnce) {
   for (const char* times : {"0", "-3"}) {
     for (QWidget* form : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(batch.get())}) {
       Enter(*form, {"考勤时间=2026-3-2", "考勤类型=迟到", QString("考勤次数=") + times});
-      ui.ExpectMessage("“发生次数”不能小于1，请重新填写！");
+      ui.ExpectMessage("“发生次数”应在1至9,999之间，请重新填写！");
       Click(*form, "按钮_保存");
     }
   }
@@ -167,6 +169,51 @@ TEST_P(RecordKindsTest, EvaluationsTakeTheirItemsFromTheListAndAreTotalledAndPri
   ui.ExpectQuestion(kDeleteQuestion);
   Click(*window, "按钮_删除");
   EXPECT_THAT(Stored(db::kEvaluations, {"考评得分"}), ElementsAre("30", "25.5"));
+}
+
+// Scores that an earlier version or another program stored beyond what a sum can hold: each shows as it is
+// stored, and only the totals they enter say which row they cannot take.
+TEST_P(RecordKindsTest, AScoreBeyondAnySumLeavesTheListsReadable) {
+  Add(db::kEvaluationItems, {{"考评项目", "德"}});
+  for (const char* number : {"KP1", "KP2", "KP3", "KP4"}) {
+    Add(db::kEvaluations,
+        {{"记录编号", number},
+         {"会员编号", "HY1"},
+         {"考评执行日期", QDate(2025, 12, 1)},
+         {"考评项目", "德"},
+         {"考评得分", number == QString("KP3") ? Decimal(10) : Decimal(9'000'000'000'000)}});
+  }
+  // Beyond even what a decimal of the program holds, as another program could store it.
+  connection.Execute(Sql(QString("UPDATE `%1` SET `考评得分` = 9999999999999.5 WHERE `记录编号` = 'KP4'")
+                             .arg(db::kEvaluations.Name())));
+  const auto window = Show<MemberRecordWindow>(EvaluationRecords());
+  EXPECT_EQ(Find<Grid>(*window, kMainGrid).Notice(), "");
+  EXPECT_THAT(GridColumn(*window, "考评得分"),
+              ElementsAre("9000000000000.00", "9000000000000.00", "10.00", HasText("9999999999999.5"),
+                          "第2行起超出可计算的范围"));
+  // The total wraps in its narrow cell, beside the label 合计.
+  ExpectPreviewWith({"KP1", "KP4", "9000000000000", "9999999999999", "第2行起超出可"}, 1);
+  Click(*window, "按钮_打印考评报表");
+
+  const auto summary = Show<RecordSummaryWindow>(EvaluationSummary());
+  EXPECT_EQ(Find<Grid>(*summary, kMainGrid).Notice(), "");
+  Snapshot(*window, "EvaluationRecordsWindow-beyond");
+  Snapshot(*summary, "EvaluationSummaryWindow-beyond");
+  EXPECT_THAT(GridRows(*summary),
+              ElementsAre("1|HY1|王芳|超出可计算的范围", "合计|||第1行起超出可计算的范围"));
+
+  ClickRow(*window, 3);
+  EXPECT_THAT(TextOf(*window, "编辑框_考评得分"), HasText("9999999999999.5"));
+  ClickRow(*window, 1);
+  EXPECT_EQ(TextOf(*window, "编辑框_考评得分"), "9000000000000.00");
+  ui.ExpectQuestion(kDeleteQuestion);
+  Click(*window, "按钮_删除");
+  EXPECT_THAT(Stored(db::kEvaluations, {"记录编号"}), ElementsAre("KP1", "KP3", "KP4"));
+  EXPECT_EQ(GridColumn(*window, "考评得分").last(), "第3行起超出可计算的范围");
+  ClickRow(*window, 2);
+  ui.ExpectQuestion(kDeleteQuestion);
+  Click(*window, "按钮_删除");
+  EXPECT_THAT(GridColumn(*window, "考评得分"), ElementsAre("9000000000000.00", "10.00", "9000000000010.00"));
 }
 
 TEST_P(RecordKindsTest, TheFamilyWindowRegainsALostConnection) {

@@ -1,8 +1,8 @@
 #include "members/import/excel_member_import_window.h"
 
-#include <QRegularExpressionValidator>
 #include <QScopeGuard>
 
+#include "common/number_keys.h"
 #include "members/import/import_log.h"
 #include "members/import/import_target.h"
 #include "members/import/member_import.h"
@@ -42,7 +42,7 @@ ExcelMemberImportWindow::ExcelMemberImportWindow(Workstation& workstation, QWidg
                       "按钮_执行导入", "执行导入", [this] { ImportMembersFromExcel(); }, kSaveFailed))) {
   numbering_->setCurrentIndex(-1);
   numbering_->setMinimumWidth(80);
-  header_row_box_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,7}"), this));
+  header_row_box_->setValidator(new NumberKeys("[0-9]{0,7}", false, header_row_box_));
   header_row_box_->setFixedWidth(70);
   mark_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   mark_->hide();

@@ -2,6 +2,7 @@
 
 #include <QScopeGuard>
 
+#include "common/number_keys.h"
 #include "members/import/import_log.h"
 
 namespace quorvane::members {
@@ -44,6 +45,7 @@ RangeImportWindow::RangeImportWindow(Workstation& workstation, QWidget* parent, 
       tally_(Label({}, "标签_导入结果")),
       log_(ReadOnlyText("编辑框_状态输出")) {
   path_->setReadOnly(true);
+  for (QLineEdit* row : {first_row_, last_row_}) row->setValidator(new NumberKeys("[0-9]{0,7}", false, row));
   sort_column_->setFixedWidth(130);
   // A typed name would let anyone who may import rewrite the users and their rights.
   QLineEdit* table_name = Box("编辑框_目标表名", target_.table.Name(), 140);

@@ -55,11 +55,26 @@ Decimal Result::Sum(int field) const {
   // Money adds up as it is shown, to the fen, so that a total agrees with the figures above it.
   const bool money = fields_[field].type == FieldType::kMoney;
   Decimal sum;
+  const auto beyond = [](int row) { return Failure(QString("第%1行起超出可计算的范围").arg(row + 1), {}); };
   for (int row = 0, rows = RowCount(); row < rows; ++row) {
-    const Decimal number = At(row, field).Number();
-    sum += money ? number.Rounded(2) : number;
+    const auto* text = std::get_if<QString>(&At(row, field).Data());
+    if (text && !text->isEmpty()) throw beyond(row);
+    try {
+      const Decimal number = At(row, field).Number();
+      sum += money ? number.Rounded(2) : number;
+    } catch (const Failure&) {
+      throw beyond(row);
+    }
   }
   return sum;
+}
+
+Value Result::Total(int field) const {
+  try {
+    return Sum(field);
+  } catch (const Failure& beyond) {
+    return beyond.Message();
+  }
 }
 
 void Result::AddRow(QList<Value> cells) { TakeRow({cells.data(), static_cast<size_t>(cells.size())}); }

@@ -51,8 +51,11 @@ class Result {
 
   // The first field of every row.
   QStringList Texts() const;
-  // The total of the figures that the field shows: money to the fen.
+  // The total of the figures that the field shows: money to the fen. One that leaves the computable range,
+  // or a figure kept as its text because no decimal holds it, is refused in the name of the row.
   Decimal Sum(int field) const;
+  // The same, or where it is refused, the text that names the row: a list shows its rows all the same.
+  Value Total(int field) const;
 
   void AddRow(QList<Value> cells);
   // The same, but moves the values out of a buffer that the caller will fill again.

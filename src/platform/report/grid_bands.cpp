@@ -28,7 +28,7 @@ GridBands::GridBands(const DetailGrid& grid, const Result& rows, double width) {
     if (totalled) {
       ReportBox& total = totals.boxes.emplace_back(box);
       if (totals.boxes.size() == 1) total.given_text = "合计";
-      if (column.total && field >= 0) total.given_text = DisplayText(rows.Sum(field), type);
+      if (column.total && field >= 0) total.given_text = DisplayText(rows.Total(field), type);
     }
 
     box.style.wrap = column.wrap;

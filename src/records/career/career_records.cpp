@@ -9,6 +9,10 @@ namespace {
 
 using enum RecordNumbering::Scope;
 
+// Far beyond any scale of marks, and small enough that the sums of all members' scores stay computable. An
+// item that deducts marks scores below zero.
+const Decimal kHighestScore = Decimal::FromMillionths(99'999'990'000);
+
 ItemSource ItemsOf(const Query& query) {
   return [query](Workstation& workstation) { return workstation.MainConnection.Read(query).Texts(); };
 }
@@ -51,7 +55,7 @@ RecordKind TrainingRecords() {
       .numbering = YearlyRecordNumber("PX"),
       .fields = {DateField("起始时间").Required().PickOnly(),
                  DateField("截止时间").Labelled("载止时间").Required().PickOnly(), TextField("培训地点"),
-                 HistoryCombo(db::kTraining, "施训单位"), WholeNumber("培训学时").Required(),
+                 HistoryCombo(db::kTraining, "施训单位"), WholeNumber("培训学时", {0, 9999}).Required(),
                  MemoField("培训内容").Labelled("增训内容").Required(), TextField("其他说明").Wide()},
       .batch = {"TrainingBatchWindow", "批量培训登记",
                 "批量保存完成！如要修改已录入的信息，请选择一条数据进入培训记录管理。"},
@@ -97,7 +101,7 @@ RecordKind EvaluationRecords() {
               DateField("考评截止日期").Labelled("截止日期").Required().PickOnly(),
               EditCombo("考评项目").From(ItemsOf(Select(items).Columns({"考评项目"}))).Required().PickOnly(),
               TextField("考评结果"),
-              DecimalNumber("考评得分").Accepting(kDecimalKeys),
+              DecimalNumber("考评得分", {-kHighestScore, kHighestScore}).Accepting(kDecimalKeys),
               TextField("备注").Labelled("备注说明").Wide(),
           },
       .fields_across = 4,

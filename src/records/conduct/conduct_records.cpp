@@ -50,7 +50,7 @@ RecordKind AttendanceRecords() {
           {
               DateField("考勤时间").Required().PickOnly(),
               EditCombo("考勤类型", {"迟到", "早退", "缺旷", "病假", "公假", "事假"}).Required().PickOnly(),
-              WholeNumber("次数").Named("考勤次数").Labelled("发生次数").Required().AtLeast(1),
+              WholeNumber("次数", {1, 9999}).Named("考勤次数").Labelled("发生次数").Required(),
               TextField("备注").Named("考勤备注").Labelled("考勤备注").Wide(),
           },
       .fields_across = 4,
