@@ -14,7 +14,7 @@ namespace quorvane::app {
 namespace {
 
 void PrepareProgramFolder(const ProgramFolder& folder) {
-  folder.Prepare(":/assets", [&] { finance::CreateFinanceFile(folder); });
+  folder.Prepare(":/assets", [&] { finance::CreateFinanceFile(folder); }, {kLoginSettingsFile});
   SettingsKey(folder);
 }
 

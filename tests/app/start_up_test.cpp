@@ -173,6 +173,40 @@ TEST_P(StartUpTest, ADamagedLoginFileIsReportedOnceOverTheLoginWindowAndLeftAlon
   EXPECT_EQ(ReadFile(path), damaged);
 }
 
+// As an officer moving to a new computer copies it: with a shell's `*` or a file manager, neither of which
+// sees the hidden files.
+void CopyVisibleFiles(const QString& from, const QString& to) {
+  ASSERT_TRUE(QDir().mkpath(to));
+  ASSERT_EQ(QProcess::execute("/bin/sh", {"-c", "cp -r \"$0\"/* \"$1\"/", from, to}), 0);
+}
+
+TEST_P(StartUpTest, AProgramFolderCopiedWithoutItsHiddenFilesIsStillTheProgramsFolder) {
+  ui.ExpectWindow("LoginWindow", [](QDialog& window) { LogIn(window, "admin", kAdministratorPassword); });
+  ASSERT_TRUE(StartUp(station, false));
+  ASSERT_TRUE(QFile::exists(station.Folder.Path("main.ini")));
+
+  const QTemporaryDir computers;
+  const QString moved = computers.filePath("new");
+  CopyVisibleFiles(home.path(), moved);
+  const QByteArray settings = ReadFile(moved + "/ini/sysdata.ini");
+  Workstation next(ProgramFolder(moved), ui, clock);
+  next.Settings.DatabaseName = station.Settings.DatabaseName;
+  ui.ExpectWindow("LoginWindow", [&](QDialog& window) {
+    EXPECT_EQ(TextOf(window, "编辑框_用户名称"), "admin");
+    LogIn(window, "admin", kAdministratorPassword);
+  });
+  ASSERT_TRUE(StartUp(next, false));
+  EXPECT_EQ(ReadFile(moved + "/ini/sysdata.ini"), settings);
+
+  // A file that is none of the program's still tells a folder of the user's own.
+  const QString other = computers.filePath("other");
+  CopyVisibleFiles(home.path(), other);
+  ReplaceFile(other + "/简历.docx", "PK");
+  Workstation elsewhere(ProgramFolder(other), ui, clock);
+  EXPECT_THAT([&] { StartUp(elsewhere, false); },
+              testing::ThrowsMessage<Failure>(testing::HasSubstr("中已有别的文件")));
+}
+
 TEST_P(StartUpTest, ANewerDatabaseIsRefused) {
   connection.Execute(Update(db::kVersion, {{"版本", db::kSchemaVersion + 1}}, "1 = 1"));
   ui.ExpectMessage("该数据库由更新版本的 Quorvane 创建，请先升级本程序。");
