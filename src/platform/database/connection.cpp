@@ -48,6 +48,18 @@ void Connection::Attempt(const std::function<void()>& work) {
   }
 }
 
+void Connection::AttemptAgainIfLost(const std::function<void()>& work,
+                                    const std::function<bool()>& repeatable) {
+  Attempt([&] {
+    try {
+      work();
+    } catch (const ConnectionLost&) {
+      if (InTransaction() || (repeatable && !repeatable())) throw;
+      work();
+    }
+  });
+}
+
 qint64 Connection::Execute(const Sql& statement) {
   qint64 changed = 0;
   Attempt([&] { changed = Run(statement, {}, {}); });
@@ -100,7 +112,13 @@ bool Connection::Exists(const Table& table, const Sql& condition) {
 }
 
 void Connection::ForEachRow(const Query& query, const RowHandler& handler) {
-  Attempt([&] { Run(query.sql, query.fields, handler); });
+  // Rows that were handed over before the loss would be handed twice.
+  bool handed = false;
+  const RowHandler handing = [&](std::span<Value> cells) {
+    handed = true;
+    handler(cells);
+  };
+  AttemptAgainIfLost([&] { Run(query.sql, query.fields, handing); }, [&] { return !handed; });
 }
 
 bool Connection::HasTable(const QString& name) {
@@ -130,7 +148,9 @@ Transaction::Transaction(Connection& connection, Mode mode) : connection_(connec
     savepoint_ = Sql(QString("SAVEPOINT level%1").arg(connection.depth_));
     connection.Execute(savepoint_);
   } else {
-    connection.Execute(mode == Mode::kWrite ? dialect.BeginWriting() : dialect.BeginSnapshot());
+    // Nothing has been done yet that a lost connection could have taken with it.
+    const Sql begin = mode == Mode::kWrite ? dialect.BeginWriting() : dialect.BeginSnapshot();
+    connection.AttemptAgainIfLost([&] { connection.Run(begin, {}, {}); });
   }
   ++connection.depth_;
 }
