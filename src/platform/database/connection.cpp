@@ -36,7 +36,9 @@ EngineFailure::EngineFailure(const QString& advice, const QString& engine_text)
       engine_text_(engine_text) {}
 
 EngineFailure::EngineFailure(Trouble trouble, const QString& engine_text)
-    : EngineFailure(AdviceOn(trouble), engine_text) {}
+    : EngineFailure(AdviceOn(trouble), engine_text) {
+  trouble_ = trouble;
+}
 
 void Connection::Attempt(const std::function<void()>& work) {
   if (doomed_) throw Failure("此前的一步操作已失败，本次修改全部撤销。");

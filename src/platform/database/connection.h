@@ -19,8 +19,10 @@ class EngineFailure : public Failure {
 
   const QString& Advice() const { return advice_; }
   const QString& EngineText() const { return engine_text_; }
+  Trouble Kind() const { return trouble_; }
 
  private:
+  Trouble trouble_ = Trouble::kOther;
   QString advice_;
   QString engine_text_;
 };

@@ -108,7 +108,17 @@ bool SqlConnection::CreateMissingDatabase(const ServerLogin& login, const QStrin
   if (server.ReadRow({Sql("SELECT datname FROM pg_database WHERE datname = ?", {database}), {{"datname"}}})) {
     return false;
   }
-  server.Execute("CREATE DATABASE " + Name(database) + " TEMPLATE template0 ENCODING 'UTF8' LOCALE 'C'");
+  try {
+    server.Execute("CREATE DATABASE " + Name(database) + " TEMPLATE template0 ENCODING 'UTF8' LOCALE 'C'");
+  } catch (const EngineFailure& refusal) {
+    // No database exists yet whose maker's login could be used instead.
+    if (refusal.Kind() != Trouble::kRights) throw;
+    throw EngineFailure(
+        QString("这个数据库登录名无权建立数据库 %1。请管理服务器的人为它授予建立数据库的权限（"
+                "createuser --createdb），或改用有这项权限的登录名。")
+            .arg(database),
+        refusal.EngineText());
+  }
   return true;
 }
 
