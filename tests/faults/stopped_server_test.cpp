@@ -1,3 +1,4 @@
+#include "app/connection_settings_window.h"
 #include "common/grid.h"
 #include "db/set_up.h"
 #include "dues/dues_statistics_window.h"
@@ -109,6 +110,25 @@ TEST_P(StoppedServerTest, TheFirstCommandAfterARestartWorks) {
       },
       ConnectionLost);
   EXPECT_EQ(connection.ReadValue(Select(db::kMembers).Count()).Integer(), 2);
+}
+
+// A server that locks a login out after a few failures must not do so after one mistyped password.
+TEST_P(StoppedServerTest, AMistypedPasswordIsOneRefusedLoginAPress) {
+  ConnectionSettings typed = server.Settings();
+  typed.DatabasePassword = "wrong";
+  const QString existing = station.Settings.DatabaseName;
+  // On the union's database, and as the first workstation, for which it is still to be made.
+  for (const QString& database : {existing, existing + "_new"}) {
+    station.Settings.DatabaseName = database;
+    app::ConnectionSettingsWindow window(station, nullptr);
+    window.show();
+    const int before = server.RefusedLogins();
+    ui.ExpectMessage("数据库连接失败，请检查相关设置是否正确。");
+    Connect(window, typed);
+    EXPECT_THAT(ui.LastDetail(), HasText("数据库登录名或密码不对")) << qPrintable(database);
+    EXPECT_THAT(ui.LastDetail(), HasText("password authentication failed")) << qPrintable(database);
+    EXPECT_EQ(server.RefusedLogins() - before, 1) << qPrintable(database);
+  }
 }
 
 }  // namespace

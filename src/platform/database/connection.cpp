@@ -21,6 +21,9 @@ QString AdviceOn(Trouble trouble) {
       return "存放数据库的磁盘已满。请腾出磁盘空间后再试。";
     case Trouble::kDamaged:
       return "数据库文件已损坏，或者不是本程序的文件。请用最近的备份恢复。";
+    case Trouble::kNoDatabase:
+      return "服务器上没有本程序的数据库。请核对服务器地址，或请管理服务器的人为这个登录名授予建立数据库的权"
+             "限。";
     case Trouble::kOther:
       break;
   }

@@ -29,10 +29,16 @@ void SqlConnection::UseDriver(const QString& driver, const Dialect& dialect) {
 
 void SqlConnection::Open(const std::function<void()>& set_up) {
   auto close = qScopeGuard([this] { Close(); });
+  // The server is asked first for the cause of a refusal, which Qt would not keep, so that a refused login
+  // is tried once: a server that locks a login out after a few failures would otherwise do so after one
+  // mistyped password.
+  if (dialect_ == &Dialect::Postgres()) {
+    if (const std::optional<EngineError> refusal = LoginRefusal(database_))
+      throw EngineFailure(dialect_->TroubleOf(refusal->code), refusal->text);
+  }
   if (!database_.open()) {
-    QString code = database_.lastError().nativeErrorCode();
-    if (code.isEmpty() && dialect_ == &Dialect::Postgres()) code = RefusalCode(database_);
-    throw EngineFailure(dialect_->TroubleOf(code), TextOf(database_.lastError()));
+    throw EngineFailure(dialect_->TroubleOf(database_.lastError().nativeErrorCode()),
+                        TextOf(database_.lastError()));
   }
   set_up();
   close.dismiss();
@@ -70,8 +76,8 @@ void SqlConnection::OpenServer(const ServerLogin& login, const QString& database
   RequireServerAnswers(login.address);
   try {
     OpenExistingServer(login, database);
-  } catch (const Failure&) {
-    if (!CreateMissingDatabase(login, database)) throw;
+  } catch (const EngineFailure& refusal) {
+    if (refusal.Kind() != Trouble::kNoDatabase || !CreateMissingDatabase(login, database)) throw;
     OpenExistingServer(login, database);
   }
 }
