@@ -69,7 +69,7 @@ Comparison OrganisationTable(Bench& bench) {
   grid.show();
   return {MedianSeconds([&] {
             grid.FillGridFromRecordset(
-                finance::CountMembersByOrganisation(station.MainConnection, finance::CountableItems(), {}));
+                finance::CountMembersByOrganisation(station.MainConnection, finance::CountableItems(), 0));
             WaitUntilPainted(grid);
           }),
           Floor(station).ReadSeconds(grouped_pass)};

@@ -4,10 +4,12 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidgetItemIterator>
 
+#include "db/members.h"
+
 namespace quorvane {
 namespace {
 
-enum Role { kIdRole = Qt::UserRole, kRowIdRole, kTreeCodeRole };
+enum Role { kIdRole = Qt::UserRole, kRowIdRole };
 
 // Wrapping needs the width that a name has at its depth, which the view does not tell the delegate when it
 // asks for a row's height.
@@ -55,24 +57,29 @@ OrganisationTree::OrganisationTree(const QString& name) {
   });
 }
 
-void OrganisationTree::LoadOrganisationTree(Connection& connection, const QString& root_text) {
+void OrganisationTree::LoadOrganisationTree(Connection& connection, const QString& root_text, bool unfiled) {
   const Result rows = connection.Read(Select(db::kOrganisations)
                                           .Columns({"ID", "本ID", "父ID", "机构名称", "TreeCode"})
                                           .OrderByExpression(db::kOrganisations["TreeCode"]));
+  const bool show_unfiled = unfiled && db::HasUnfiledMembers(connection);
   {
     const QSignalBlocker quiet(this);
     clear();
-    if (!root_text.isEmpty()) (new QTreeWidgetItem(this, {root_text}))->setData(0, kTreeCodeRole, "0");
+    if (!root_text.isEmpty()) new QTreeWidgetItem(this, {root_text});
     QHash<qint64, QTreeWidgetItem*> items;
     for (const Row& row : rows) {
       auto* item = new QTreeWidgetItem(items.value(row["父ID"].Integer(), invisibleRootItem()),
                                        {row["机构名称"].Text()});
       item->setData(0, kIdRole, row["本ID"].Integer());
       item->setData(0, kRowIdRole, row["ID"].Integer());
-      item->setData(0, kTreeCodeRole, row["TreeCode"].Text());
       // A picker's tree can be narrower still.
       item->setToolTip(0, item->text(0));
       items.insert(row["本ID"].Integer(), item);
+    }
+    if (show_unfiled) {
+      auto* item = new QTreeWidgetItem(this, {db::kUnfiledCaption});
+      for (const Role role : {kIdRole, kRowIdRole}) item->setData(0, role, db::kUnfiledMembers);
+      item->setToolTip(0, "所属工会与任何机构都对不上的会员");
     }
     expandAll();
     setCurrentItem(topLevelItem(0));
@@ -85,13 +92,18 @@ std::optional<OrganisationChoice> OrganisationTree::Current() const {
   const QTreeWidgetItem* item = currentItem();
   if (!item) return std::nullopt;
   return OrganisationChoice{item->data(0, kIdRole).toLongLong(), item->data(0, kRowIdRole).toLongLong(),
-                            item->text(0), OrganisationPathText(*item),
-                            item->data(0, kTreeCodeRole).toString()};
+                            item->text(0), OrganisationPathText(*item)};
 }
 
 void OrganisationTree::SetCurrentId(qint64 id) {
   for (QTreeWidgetItemIterator item(this); *item; ++item) {
     if ((*item)->data(0, kIdRole).toLongLong() == id) return setCurrentItem(*item);
+  }
+}
+
+void OrganisationTree::SetCurrentRowId(qint64 row_id) {
+  for (QTreeWidgetItemIterator item(this); *item; ++item) {
+    if ((*item)->data(0, kRowIdRole).toLongLong() == row_id) return setCurrentItem(*item);
   }
 }
 

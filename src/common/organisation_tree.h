@@ -12,13 +12,13 @@ namespace quorvane {
 inline constexpr char kAllOrganisations[] = "所有机构";
 
 // What a tree item stands for. The root item has its caption as name and path, and zero for both numbers.
+// The item keeps no TreeCode: that changes with a move or a new 本ID, while the row's ID does not.
 struct OrganisationChoice {
   qint64 id = 0;      // 本ID
   qint64 row_id = 0;  // ID
   QString name;
   // The names from the top level down, run together: what a member's 所属工会 holds.
   QString path_text;
-  QString tree_code = "0";
 };
 
 class OrganisationTree : public QTreeWidget {
@@ -27,12 +27,15 @@ class OrganisationTree : public QTreeWidget {
  public:
   explicit OrganisationTree(const QString& name = "树型框1");
 
-  // The root item, if any, stands before the top-level organisations, not above them. The first item
-  // becomes the current one, which emits Chosen().
-  void LoadOrganisationTree(Connection& connection, const QString& root_text = {});
+  // The root item, if any, stands before the top-level organisations, not above them. With `unfiled`, an
+  // item for the members of no organisation (db::kUnfiledMembers) follows them while there are such
+  // members. The first item becomes the current one, which emits Chosen().
+  void LoadOrganisationTree(Connection& connection, const QString& root_text = {}, bool unfiled = false);
 
   std::optional<OrganisationChoice> Current() const;
   void SetCurrentId(qint64 id);
+  // By the ID of the item's row, which a new 本ID or a move leaves as it is.
+  void SetCurrentRowId(qint64 row_id);
   // Shown in place of the items while there are none, so that an empty tree does not look broken.
   void SetEmptyHint(const QString& text);
   static QString OrganisationPathText(const QTreeWidgetItem& item);

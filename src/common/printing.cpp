@@ -37,7 +37,11 @@ const WidthRule kWidthRules[] = {
 
 constexpr qsizetype kFirstColumnsRepeated = 3;
 
-bool IsKey(const QString& field) { return field == "会员编号" || field == "姓名"; }
+// The number of a row, the member's number and name, or the number of a record: what a loose page or part
+// of a row is known by.
+const QStringList kKeys = {"序号", "会员编号", "编号", "姓名", "会员姓名", "记录编号", "财务编号"};
+
+bool IsKey(const QString& field) { return kKeys.contains(field); }
 
 std::unique_ptr<ReportDocument> Paginate(Report report) {
   const WaitCursor wait;
@@ -49,6 +53,7 @@ std::unique_ptr<ReportDocument> Paginate(Report report) {
 Report LoadReport(const Workstation& workstation, const QString& file) {
   Report report(workstation.Folder.Path("report/" + file));
   report.SetParameter("打印日期", DateText(workstation.Time.Today()));
+  report.SetKeys(kKeys);
   return report;
 }
 

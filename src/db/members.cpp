@@ -23,7 +23,7 @@ Sql MemberColumnMeets(const QString& column, const std::function<Sql(const Sql&)
 
 OrganisationPaths::OrganisationPaths(Connection& connection) {
   const Result rows =
-      connection.Read(Select(kOrganisations).Columns({"本ID", "父ID", "机构名称", "TreeCode"}));
+      connection.Read(Select(kOrganisations).Columns({"ID", "本ID", "父ID", "机构名称", "TreeCode"}));
   QHash<qint64, std::pair<qint64, QString>> parent_and_name;
   for (const Row& row : rows)
     parent_and_name[row["本ID"].Integer()] = {row["父ID"].Integer(), row["机构名称"].Text()};
@@ -37,6 +37,7 @@ OrganisationPaths::OrganisationPaths(Connection& connection) {
       path.prepend(parent_and_name[id].second);
     }
     paths_[row["TreeCode"].Text()] = path;
+    codes_[row["ID"].Integer()] = row["TreeCode"].Text();
   }
 }
 
@@ -49,8 +50,27 @@ QStringList OrganisationPaths::Within(const QString& tree_code) const {
   return paths;
 }
 
-Sql MemberBelongsTo(Connection& connection, const QString& tree_code) {
-  return In(kMembers["所属工会"], OrganisationPaths(connection).Within(tree_code));
+QStringList OrganisationPaths::All() const {
+  QStringList paths = paths_.values();
+  paths.removeDuplicates();
+  return paths;
+}
+
+Sql MemberBelongsTo(Connection& connection, qint64 organisation) {
+  const OrganisationPaths paths(connection);
+  if (organisation == kUnfiledMembers) return MemberIsUnfiled(paths);
+  const QString code = paths.TreeCodeOf(organisation);
+  return code.isEmpty() ? Sql("1 = 0") : In(kMembers["所属工会"], paths.Within(code));
+}
+
+Sql MemberIsUnfiled(const OrganisationPaths& paths) {
+  const Sql column = kMembers["所属工会"];
+  return "(" + column + " IS NULL OR NOT " + In(column, paths.All()) + ")";
+}
+
+bool HasUnfiledMembers(Connection& connection) {
+  return connection.Exists(kMembers,
+                           MemberIsPresent() + " AND " + MemberIsUnfiled(OrganisationPaths(connection)));
 }
 
 QString IdentityName(Connection& connection, const QString& code) {
@@ -67,6 +87,19 @@ Row ReadMember(Connection& connection, const QString& number, const QStringList&
   const std::optional<Row> member = FindMember(connection, number, columns);
   if (!member) throw Failure(QString("会员 %1 已不存在，可能已被其他用户删除。").arg(number));
   return *member;
+}
+
+std::optional<Row> LatestTransferOut(Connection& connection, const QString& number,
+                                     const QStringList& columns) {
+  const Table& transfers = kTransfersOut;
+  return connection.ReadRow(
+      Select(transfers)
+          .Columns(columns)
+          .Where("会员编号", number)
+          .OrderByExpression("CASE WHEN " + transfers["转出时间"] + " IS NULL THEN 1 ELSE 0 END")
+          .OrderBy("转出时间", Direction::kDescending)
+          .OrderByExpression(transfers.EntryOrder(), Direction::kDescending)
+          .Limit(1));
 }
 
 void ForAllMembers(Connection& connection, const QStringList& numbers,

@@ -29,7 +29,7 @@ Select PaidMonths(const DuesRequest& request) {
 }
 
 Select WithSum(Select months, const QString& name) {
-  return months.Computed("SUM(" + kDuesMonths["实缴金额"] + ")", {name, FieldType::kMoney});
+  return months.Computed(SumOfMoney(kDuesMonths["实缴金额"]), {name, FieldType::kMoney});
 }
 
 Result InCalendarOrder(const Result& groups) {
@@ -81,9 +81,10 @@ Result DuesByMember(Connection& connection, const DuesRequest& request) {
                               .Computed(kDuesMonths["人员编号"], {})
                               .Computed(kDuesMonths["实缴金额"], {.type = FieldType::kMoney})
                               .Where(request.grouping, request.group);
+  // Each month counts as it is shown, so that the members' figures add up to the groups' totals.
   QHash<QString, Decimal> paid;
-  connection.ForEachRow(payments,
-                        [&](std::span<Value> month) { paid[month[0].Text()] += month[1].Number(); });
+  connection.ForEachRow(
+      payments, [&](std::span<Value> month) { paid[month[0].Text()] += month[1].Number().Rounded(2); });
 
   Select members(kMembers);
   members.Columns({"会员编号", "姓名", "性别", "出生日期", "入会时间", "月固定收入"})

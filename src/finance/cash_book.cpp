@@ -17,7 +17,7 @@ db::NumberSeries NumbersOfYear(QDate today) {
 Sql HasAmount(const QString& kind) { return kFinanceEntries[kind] + " <> 0"; }
 
 Select WithSum(Select select, const QString& kind) {
-  return select.Computed("SUM(" + kFinanceEntries[kind] + ")", {kind, FieldType::kMoney});
+  return select.Computed(SumOfMoney(kFinanceEntries[kind]), {kind, FieldType::kMoney});
 }
 
 Select Entries(const QStringList& amounts, const Sql& condition) {

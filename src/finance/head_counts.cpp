@@ -161,8 +161,7 @@ QStringList CountableItems() {
   return names;
 }
 
-Result CountMembersByOrganisation(Connection& connection, const QStringList& items,
-                                  const QString& tree_code) {
+Result CountMembersByOrganisation(Connection& connection, const QStringList& items, qint64 organisation) {
   QList<Item> counted = kItems;
   counted.removeIf([&](const Item& item) { return !items.contains(item.name); });
   const Transaction snapshot(connection, Transaction::Mode::kSnapshot);
@@ -173,20 +172,30 @@ Result CountMembersByOrganisation(Connection& connection, const QStringList& ite
                                                    .Columns({"本ID", "父ID", "机构名称", "TreeCode"})
                                                    .OrderByExpression(db::kOrganisations["TreeCode"]));
   const db::OrganisationPaths paths(connection);
+  const QString tree_code = organisation == 0 ? QString() : paths.TreeCodeOf(organisation);
 
   Result rows(QList<Field>{{"工会机构"}} + fields);
-  for (const Row& organisation : organisations) {
-    const QString code = organisation["TreeCode"].Text();
-    if (!tree_code.isEmpty() && code != tree_code && !code.startsWith(tree_code + u'>')) continue;
-    const QString name = organisation["机构名称"].Text();
+  // An organisation deleted since it was chosen has no rows.
+  if (organisation != 0 && tree_code.isEmpty()) return rows;
+  const auto add_row = [&](const QString& name, const QStringList& within) {
     QList<qint64> sums(fields.size());
-    for (const QString& path : paths.Within(code)) {
+    for (const QString& path : within) {
       if (const auto tally = tallies.constFind(path); tally != tallies.cend())
         std::ranges::transform(sums, tally->figures, sums.begin(), std::plus());
     }
-    const QString indented = QString(std::max<qsizetype>(code.count(u'>') - 1, 0), u'>') + name;
-    rows.AddRow(QList<Value>{indented} + QList<Value>(sums.begin(), sums.end()));
+    rows.AddRow(QList<Value>{name} + QList<Value>(sums.begin(), sums.end()));
+  };
+  for (const Row& organisation : organisations) {
+    const QString code = organisation["TreeCode"].Text();
+    if (!tree_code.isEmpty() && code != tree_code && !code.startsWith(tree_code + u'>')) continue;
+    add_row(QString(std::max<qsizetype>(code.count(u'>') - 1, 0), u'>') + organisation["机构名称"].Text(),
+            paths.Within(code));
   }
+
+  if (tree_code.count(u'>') > 1) return rows;
+  QStringList unfiled = tallies.keys();
+  for (const QString& path : paths.All()) unfiled.removeAll(path);
+  if (!unfiled.isEmpty()) add_row(db::kUnfiledCaption, unfiled);
   return rows;
 }
 

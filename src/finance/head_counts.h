@@ -17,8 +17,10 @@ Result CountMembersBy(Connection& connection, const QString& attribute, const Sq
 // What the table of organisations can count, in the order in which it is offered.
 QStringList CountableItems();
 
-// A row for the organisation with that TreeCode and for each below it, or for all without a code: its name,
-// its members, and columns for each of `items`. Columns are named after stored texts, so names may repeat.
-Result CountMembersByOrganisation(Connection& connection, const QStringList& items, const QString& tree_code);
+// A row for the organisation whose row has that ID and for each below it, or for all with 0: its name, its
+// members, and columns for each of `items`. Columns are named after stored texts, so names may repeat. When
+// the rows begin at the top level and some members belong to no organisation, a last row (named
+// db::kUnfiledCaption) counts them, so that the top level adds up to the whole register.
+Result CountMembersByOrganisation(Connection& connection, const QStringList& items, qint64 organisation);
 
 }  // namespace quorvane::finance

@@ -45,7 +45,7 @@ MemberStatisticsChartWindow::MemberStatisticsChartWindow(Workstation& workstatio
                                 Group("统计结果", Down({grid_}), "分组框_结果列表区"),
                                 Grow(Group({}, chart, "分组框_统计图表区"))}))}),
              {1260, 660});
-  tree_->LoadOrganisationTree(Db(), kAllOrganisations);
+  tree_->LoadOrganisationTree(Db(), kAllOrganisations, true);
 }
 
 void MemberStatisticsChartWindow::SetKeywordSwitch(bool on) {
@@ -57,7 +57,7 @@ void MemberStatisticsChartWindow::SetKeywordSwitch(bool on) {
 Sql MemberStatisticsChartWindow::Condition() const {
   QList<Sql> conditions;
   if (const auto chosen = tree_->Current(); chosen && chosen->id != 0) {
-    conditions << db::MemberBelongsTo(Db(), chosen->tree_code);
+    conditions << db::MemberBelongsTo(Db(), chosen->row_id);
   }
   // The keyword may have wildcards.
   if (by_keyword_) {

@@ -33,8 +33,8 @@ void MemberStatisticsTableWindow::BuildOrgStatisticsTable() {
   for (const QCheckBox* item : std::as_const(items_)) {
     if (item->isChecked()) ticked << item->text();
   }
-  const QString tree_code = tree_->Current() ? tree_->Current()->tree_code : QString();
-  grid_->Load([&] { return CountMembersByOrganisation(Db(), ticked, tree_code); });
+  const qint64 organisation = tree_->Current() ? tree_->Current()->row_id : 0;
+  grid_->Load([&] { return CountMembersByOrganisation(Db(), ticked, organisation); });
 }
 
 }  // namespace quorvane::finance

@@ -23,7 +23,7 @@ void TurnBirthDatesIntoAges(Result& rows, int field, QDate today) {
 Select MemberListQuery::Members(Connection& connection) const {
   Select select(kMembers);
   select.Where(db::MemberIsPresent());
-  if (!organisation.isEmpty()) select.Where(db::MemberBelongsTo(connection, organisation));
+  if (organisation != 0) select.Where(db::MemberBelongsTo(connection, organisation));
   if (!identity_name.isEmpty()) select.Where(db::MemberHasIdentityNamed(identity_name));
   if (!category.isEmpty()) select.Where(Contains(kMembers["会员类别"], category));
   if (!manager.isEmpty()) select.Where("管理人", manager);

@@ -25,8 +25,9 @@ struct MemberListQuery {
   // The listed members in the list's order, with no column chosen yet. The organisations are read anew.
   Select Members(Connection& connection) const;
 
-  // The TreeCode of the organisation whose members, with those below it, are listed.
-  QString organisation;
+  // The row's ID of the organisation whose members, with those below it, are listed, or
+  // db::kUnfiledMembers; 0 for any organisation.
+  qint64 organisation = 0;
   QString identity_name;
   QString category;
   QString manager;

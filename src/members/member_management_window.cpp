@@ -25,7 +25,8 @@ MemberManagementWindow::MemberManagementWindow(Workstation& workstation, QWidget
       count_(Label({}, "透明标签_汇总显示")),
       tick_count_(Styled("heading", Label({}))),
       menu_(Named("右键菜单", new QMenu(this))),
-      search_(*this, [this] { QueryMemberList(); }) {
+      search_(
+          *this, [this] { QueryMemberList(); }, [this] { ReloadTreeKeepingChoice(); }) {
   QWidget* areas = Pane(Across({SidePanel(*this, Qt::LeftEdge, "机构列表", tree_, 170), Grow(BuildListArea()),
                                 SidePanel(*this, Qt::RightEdge, "附加信息", details_.Widget(), 306)}),
                         "分组框_信息区");
@@ -34,7 +35,7 @@ MemberManagementWindow::MemberManagementWindow(Workstation& workstation, QWidget
   BuildMenu();
 
   const Action query = [this] { QueryMemberList(); };
-  const Action load_tree = [this] { tree_->LoadOrganisationTree(Db(), kAllOrganisations); };
+  const Action load_tree = [this] { tree_->LoadOrganisationTree(Db(), kAllOrganisations, true); };
   On(tree_, &OrganisationTree::Chosen, query);
   On(tabs_, &QTabBar::currentChanged, query);
   On(register_state_, &QComboBox::activated, query);
@@ -135,10 +136,25 @@ void MemberManagementWindow::LoadMemberTabs() {
   }
 }
 
+void MemberManagementWindow::ReloadTreeKeepingChoice() {
+  // Organisations added, renamed or moved since the window opened show, and so does the item for members
+  // of no organisation once there are any; the list is queried afterwards.
+  const qint64 chosen = tree_->Current() ? tree_->Current()->row_id : 0;
+  const QSignalBlocker quiet(tree_);
+  try {
+    tree_->LoadOrganisationTree(Db(), kAllOrganisations, true);
+  } catch (const Failure&) {
+    // The tree reads everything before it changes, so it stays as it was; the list, read next with its
+    // retries, says whether the database can be read.
+    return;
+  }
+  tree_->SetCurrentRowId(chosen);
+}
+
 MemberListQuery MemberManagementWindow::ComposeQuery() {
   MemberListQuery query;
   if (const auto organisation = tree_->Current(); organisation && organisation->id != 0) {
-    query.organisation = organisation->tree_code;
+    query.organisation = organisation->row_id;
   }
   if (MemberListTab() > 0)
     (TabsAreIdentities() ? query.identity_name : query.category) = TabCaptions()[MemberListTab()];

@@ -34,6 +34,7 @@ class MemberManagementWindow : public Window {
 
   bool TabsAreIdentities() const;
   void LoadMemberTabs();
+  void ReloadTreeKeepingChoice();
   MemberListQuery ComposeQuery();
   void QueryMemberList();
   void ShowCurrentMember();

@@ -17,9 +17,10 @@ QStringList SearchFields(int condition) {
 
 }  // namespace
 
-MemberSearchPanel::MemberSearchPanel(Window& window, Action changed)
+MemberSearchPanel::MemberSearchPanel(Window& window, Action changed, Action refreshed)
     : window_(window),
       changed_(std::move(changed)),
+      refreshed_(std::move(refreshed)),
       conditions_{BuildCondition(0, "姓名", {"按钮_查询", "关键词查询"}, [this] { RunKeywordQuery(); }),
                   BuildCondition(1, "政治面貌", {"按钮_双组合查询", "双组合查询"},
                                  [this] { RunTwoConditionQuery(); }),
@@ -72,7 +73,10 @@ QLayout* MemberSearchPanel::BuildDateRow() {
   end_ = new DateBox("终止日期", window_.Station().Time);
   QLabel* title = Styled("heading", Label("日期类型", "透明标签1"));
   title->setMinimumWidth(conditions_[0].title->minimumWidth());
-  QPushButton* refresh = window_.Button("按钮_刷新", "刷新", [this] { Start(0, false); });
+  QPushButton* refresh = window_.Button("按钮_刷新", "刷新", [this] {
+    if (refreshed_) refreshed_();
+    Start(0, false);
+  });
   refresh->setIcon(QIcon::fromTheme("view-refresh"));
   refresh->setToolTip("清除查询条件，重新显示全部会员");
   return Across(

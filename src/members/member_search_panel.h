@@ -10,8 +10,9 @@ namespace quorvane::members {
 
 class MemberSearchPanel {
  public:
-  // `changed` runs whenever the list must be queried again.
-  MemberSearchPanel(Window& window, Action changed);
+  // `changed` runs whenever the list must be queried again; `refreshed` before it when the user clears the
+  // searches to see the whole list anew.
+  MemberSearchPanel(Window& window, Action changed, Action refreshed = {});
 
   QWidget* Widget() const { return widget_; }
 
@@ -44,6 +45,7 @@ class MemberSearchPanel {
 
   Window& window_;
   Action changed_;
+  Action refreshed_;
   std::array<ConditionBox, 3> conditions_;
   ComboBox* date_field_;
   DateBox* start_;

@@ -153,8 +153,13 @@ void PersonEditWindow::SavePerson() {
   std::optional<TransferDetails> transfer;
   for (auto& [column, value] : values) {
     if (column == "当前身份") value = value.Text().section(u'*', 0, 0);
-    if (opened_for_ == PersonEditMode::kModify && (column == "转出时间" || column == "去向工会")) {
-      transfer = {form_.Get("转出时间").Date(), form_.Text("去向工会")};
+    if (opened_for_ == PersonEditMode::kModify && column == "转出时间") {
+      if (!transfer) transfer.emplace();
+      transfer->day = form_.Get("转出时间").Date();
+    }
+    if (opened_for_ == PersonEditMode::kModify && column == "去向工会") {
+      if (!transfer) transfer.emplace();
+      transfer->receiver = form_.Text("去向工会");
     }
   }
   if (photo_changed_) values << Assignment{"照片", photo_->Photo()};

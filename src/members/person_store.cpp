@@ -40,20 +40,15 @@ void ChangePerson(Connection& connection, const QString& number, const Assignmen
   db::ReadMember(connection, number, {"会员编号"});
   if (!changes.isEmpty()) db::UpdateMembers(connection, {number}, changes);
   if (transfer) {
-    // The form shows the member's latest transfer; those before it are history.
-    const Table& transfers = db::kTransfersOut;
-    const Value latest = connection.ReadValue(
-        Select(transfers)
-            .Columns({"记录编号"})
-            .Where("会员编号", number)
-            .OrderByExpression("CASE WHEN " + transfers["转出时间"] + " IS NULL THEN 1 ELSE 0 END")
-            .OrderBy("转出时间", Direction::kDescending)
-            .OrderByExpression(transfers.EntryOrder(), Direction::kDescending)
-            .Limit(1));
-    Assignments values = {{"接收组织名称", transfer->receiver}};
+    // The form shows the member's latest transfer; those before it are history. Only what was changed in
+    // the form is written, since the form's other value may tell of an older record.
+    Assignments values;
+    if (transfer->receiver) values << Assignment{"接收组织名称", *transfer->receiver};
     // An emptied box says nothing of when he left.
-    if (!IsEmptyDate(transfer->day)) values << Assignment{"转出时间", transfer->day};
-    connection.Execute(Update(transfers, values, HasKey(transfers, latest.Text())));
+    if (transfer->day && !IsEmptyDate(*transfer->day)) values << Assignment{"转出时间", *transfer->day};
+    const std::optional<Row> latest = db::LatestTransferOut(connection, number, {"记录编号"});
+    if (latest && !values.isEmpty())
+      connection.Execute(Update(db::kTransfersOut, values, HasKey(db::kTransfersOut, (*latest)[0].Text())));
   }
   transaction.Commit();
 }

@@ -2,12 +2,16 @@
 #pragma once
 
 #include "common/search_bar.h"
+#include "db/members.h"
 
 namespace quorvane::records {
 
 struct SummaryRequest {
-  // The keyword and the identity, as a condition on 会员信息表.
-  Sql MemberCondition() const { return Joined({search.KeywordCondition(db::kMembers), identity}, " AND "); }
+  // The keyword and the identity, as a condition on 会员信息表. A member marked deleted has left the
+  // register, so his records are summarised no more than he is counted anywhere else.
+  Sql MemberCondition() const {
+    return Joined({db::MemberIsPresent(), search.KeywordCondition(db::kMembers), identity}, " AND ");
+  }
 
   Search search;
   Sql identity;

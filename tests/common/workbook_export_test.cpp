@@ -56,6 +56,39 @@ TEST_P(WorkbookExportTest, AmountsGoOutToTheFenBlanksStayBlankAndLinesWrap) {
   ExportRecordsetToExcel(window, rows);
 }
 
+// A spreadsheet keeps a row at the height of one line unless told otherwise, and shows no more of a cell.
+TEST_P(WorkbookExportTest, ARowIsAsHighAsTheLinesOfItsLongestCell) {
+  const QString long_line = QString(60, u'谈');
+  const struct {
+    QStringList cells;
+    int lines;
+  } cases[] = {
+      {{"谈工作安排\n第二行：注意身体", "一行"}, 2},
+      {{"一行", "甲\n乙\n丙"}, 3},
+      {{"一行", "另一行"}, 0},
+      // Wider than the widest column, its line wraps once more.
+      {{long_line + "\n" + long_line, "短"}, 6},
+  };
+  // However many lines, no higher than a spreadsheet keeps a row.
+  const QString many_lines = QStringList(400, "行").join(u'\n');
+  Result rows({{"谈话内容"}, {"其他说明"}});
+  for (const auto& each : cases) rows.AddRow({each.cells[0], each.cells[1]});
+  rows.AddRow({many_lines, Value()});
+  ui.ExpectOpenedFile([&](const QString& path) {
+    for (int row = 0; row < static_cast<int>(std::size(cases)); ++row) {
+      const double height = WorkbookRowHeight(path, row + 2);
+      if (cases[row].lines == 0) {
+        EXPECT_EQ(height, 0) << row;
+      } else {
+        EXPECT_GE(height, cases[row].lines * 16.0) << row;
+        EXPECT_LE(height, cases[row].lines * 18.0) << row;
+      }
+    }
+    EXPECT_EQ(WorkbookRowHeight(path, static_cast<int>(std::size(cases)) + 2), 409);
+  });
+  ExportRecordsetToExcel(window, rows);
+}
+
 TEST_P(WorkbookExportTest, AQueryIsExportedUnlessItFails) {
   const Query query = Select(db::kMembers).Columns({"姓名", "身份证号"}).Where(Equals(Name("性别"), "女"));
   ExpectExport(ui, {"姓名|身份证号"});

@@ -78,9 +78,10 @@ TEST_P(FeesTest, APaymentIsEnteredOnceThenChangedPrintedAndDeleted) {
                           "合计||||||||4||￥50.00|"));
   Snapshot(*window);
   ui.ExpectPreview([](const PrintOut& print) {
-    EXPECT_THAT(print.Text(), AllOf(HasText("2026年5月18日"), HasText("NO：JF2026050010"),
-                                    HasText("缴费会员王芳交款人王建国"), HasText("职工医疗互助金"),
-                                    HasText("￥50.00"), HasText("收费员：admin")));
+    EXPECT_THAT(print.Text(),
+                AllOf(HasText("2026年5月18日"), HasText("NO：JF2026050010"),
+                      HasText("缴费会员王芳交款人王建国"), HasText("职工医疗互助金"), HasText("￥50.00"),
+                      HasText("收费员：admin"), HasText(QString("收款单位（盖章）：") + kUnitName)));
   });
   Click(*window, "按钮_打印收据");
 

@@ -104,20 +104,55 @@ TEST_P(DuesStatisticsTest, TheTotalAndTheChartAgreeWithTheAmountsShown) {
   const auto window = Show<DuesStatisticsWindow>();
   Choose(*window, "组合框_统计角度", "年度");
   EXPECT_THAT(GridRows(*window).mid(2),
-              ElementsAre("3|2027年|3|￥150.32", "4|2028年|1|￥0.13", "合计|||￥365.45"));
+              ElementsAre("3|2027年|3|￥150.33", "4|2028年|1|￥0.13", "合计|||￥365.46"));
   Snapshot(*window, "DuesStatisticsWindow-fen");
   ExpectExport(ui,
-               {"年度|总笔数|缴费合计", "2025年|1|1", "2026年|17|214", "2027年|3|150.32", "2028年|1|0.13"});
+               {"年度|总笔数|缴费合计", "2025年|1|1", "2026年|17|214", "2027年|3|150.33", "2028年|1|0.13"});
   Trigger(*window, "导出数据");
   ui.ExpectWindow("PartyDuesChartWindow", [&](QDialog& charts) {
     const auto& chart = Find<StatisticsChart>(charts, "统计图");
     Choose(charts, "组合框_统计角度", "年度");
     ASSERT_EQ(chart.Content().items.size(), 4);
-    EXPECT_EQ(chart.Content().items[2].caption, "150.32");
+    EXPECT_EQ(chart.Content().items[2].caption, "150.33");
     EXPECT_EQ(chart.Content().items[3].caption, "0.13");
     Snapshot(charts, "PartyDuesChartWindow-fen");
   });
   Trigger(*window, "图表分析");
+}
+
+TEST_P(DuesStatisticsTest, EveryGroupingAddsUpTheAmountsAsShown) {
+  // Sixty members, each of whose twelve months of 2026 an earlier version stored at 20.93125: each month
+  // shows as ￥20.93, and so must count as that in every sum.
+  for (int member = 1; member <= 60; ++member) {
+    const QString number = QString("HY2026%1").arg(member, 4, 10, QChar(u'0'));
+    AddMember(number, QString("会员%1").arg(member));
+    for (int month = 1; month <= 12; ++month) {
+      Add(db::kDuesMonths, {{"明细编号", QString("%1-%2").arg(number).arg(month)},
+                            {"人员编号", number},
+                            {"发生时间", QDateTime({2026, 5, 5}, {8, 0})},
+                            {"年度", "2026年"},
+                            {"缴费年月", QString("2026年%1月").arg(month)},
+                            {"实缴金额", 20.93125_d}});
+    }
+  }
+  const QString total = "￥15,283.60";  // 720 × 20.93 and the 214.00 of the others
+  const auto window = Show<DuesStatisticsWindow>();
+  EXPECT_EQ(GridRows(*window).first(), "1|2026年1月|61|￥1,256.80");
+  EXPECT_EQ(GridRows(*window).last(), "合计|||" + total);
+  Choose(*window, "组合框_统计角度", "季度");
+  EXPECT_EQ(GridRows(*window).last(), "合计|||" + total);
+  Choose(*window, "组合框_统计角度", "年度");
+  EXPECT_THAT(GridRows(*window),
+              ElementsAre("1|2025年|1|￥1.00", "2|2026年|737|" + total, "合计|||￥15,284.60"));
+  Snapshot(*window, "DuesStatisticsWindow-each-fen");
+  ExpectPrinted(*window, "打印表单", {"22026年737" + total});
+  ExpectExport(ui, {"年度|总笔数|缴费合计", "2025年|1|1", "2026年|737|15283.6"});
+  Trigger(*window, "导出数据");
+
+  ShowTab(*window, 1);
+  Choose(*window, "组合框_统计条件", "2026年");
+  const QStringList paid = GridColumn(*window, "缴费总计");
+  EXPECT_EQ(paid.count("￥251.16"), 60) << paid.join(u' ').toStdString();
 }
 
 TEST_P(DuesStatisticsTest, ShowsWhatEachMemberPaidAndWhoStillOwes) {

@@ -251,5 +251,20 @@ TEST_P(LedgerTest, StatisticsAddUpByEachAngleAndChooseTheirUnit) {
   });
 }
 
+TEST_P(LedgerTest, EveryFigureAddsUpTheAmountsAsShown) {
+  // Entries that an earlier version kept with parts of a fen, each shown as ￥10.01.
+  for (const char* number : {"CW20260005", "CW20260006", "CW20260007"})
+    Book(number, {2026, 6, 1}, kExpense, "业务支出", "旧账", "陈静", 10.005_d);
+  const auto book = Show<FinanceWindow>();
+  EXPECT_EQ(GridRows(*book).last(), "合计|||||||￥5,300.00|￥1,310.53|");
+  EXPECT_EQ(GridColumn(*book, "余额").value(GridColumn(*book, "余额").size() - 2), "￥3,989.47");
+  EXPECT_EQ(TextOf(*book, "透明标签_余额"), "当前余额：3989.47");
+  In(*book, "按钮_财务统计", "FinanceStatisticsWindow", [&](QDialog& window) {
+    EXPECT_THAT(GridColumn(window, "支出"), ElementsAre("￥110.03", "￥1,200.50", "￥1,310.53"));
+    Choose(window, "组合框_统计角度", "按年月统计");
+    EXPECT_EQ(GridColumn(window, "支出").last(), "￥1,310.53");
+  });
+}
+
 }  // namespace
 }  // namespace quorvane::finance

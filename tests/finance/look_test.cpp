@@ -90,6 +90,29 @@ TEST_P(CashBookLookTest, TheListAndTheMonthlyReportHaveHeadsAndNumbersOnEveryPag
   });
 }
 
+// A page that holds only the end of a long summary still says which entry it is.
+TEST_P(CashBookLookTest, AnEntryThatRunsOverPagesKeepsItsNumberOnEach) {
+  Book("CW20260555", {2026, 5, 9}, kExpense, "职工活动支出", QString(1500, u'邕') + "完", "张敏", 80);
+  ledger = Show<FinanceWindow>();
+  const auto expect_numbered = [](const PrintOut& print) {
+    QList<QStringList> cells(print.pages.size());
+    for (const PrintOut::Placed& text : print.placed_texts) cells[text.page] << text.text.trimmed();
+    int pages = 0;
+    for (qsizetype page = 0; page < cells.size(); ++page) {
+      if (!print.pages[page].contains(u'邕')) continue;
+      ++pages;
+      EXPECT_THAT(cells[page], testing::Contains("CW20260555")) << page;
+    }
+    EXPECT_GE(pages, 2);
+  };
+  ui.ExpectPreview(expect_numbered);
+  Click(*ledger, "按钮_打印明细");
+  In(*ledger, "按钮_生成月报表", "FinanceMonthlyReportWindow", [&](QDialog& window) {
+    ui.ExpectPreview(expect_numbered);
+    Click(window, "按钮_打印月报表");
+  });
+}
+
 // Organisations and members of a hospital's union, with the long names that they have.
 class MemberStatisticsLookTest : public WorkstationTest {
  protected:

@@ -103,7 +103,8 @@ TEST_P(MemberStatisticsTest, AnOrganisationCountsItselfAndThoseBelowItAndNoOther
   AddMember("HY6", "吴越", {{"所属工会", "市医院工会一分会"}, {"民族", "汉族"}});
   {
     const auto table = Show<MemberStatisticsTableWindow>();
-    EXPECT_THAT(GridRows(*table), ElementsAre("1|医院工会|3", "2|>一分会|1", "3|>一分会二组|1"));
+    EXPECT_THAT(GridRows(*table),
+                ElementsAre("1|医院工会|3", "2|>一分会|1", "3|>一分会二组|1", "4|未归入机构|1"));
   }
   const auto chart = Show<MemberStatisticsChartWindow>();
   ClickItem(*chart, "树型框1", "一分会");
@@ -112,6 +113,52 @@ TEST_P(MemberStatisticsTest, AnOrganisationCountsItselfAndThoseBelowItAndNoOther
   EXPECT_EQ(GridRows(*chart).last(), "合计||3");
   ClickItem(*chart, "树型框1", "所有机构");
   EXPECT_EQ(GridRows(*chart).last(), "合计||5");
+}
+
+// So that the figures add up to the register, the members whose 所属工会 names no organisation (a stray
+// blank, an empty text) count in a row of their own under the top level, and the chart has an item for them.
+TEST_P(MemberStatisticsTest, MembersOfNoOrganisationCountInARowOfTheirOwn) {
+  AddMember("HY5", "刘洋", {{"所属工会", "医院工会 一分会"}, {"性别", "女"}});
+  AddMember("HY6", "吴越", {{"性别", "男"}});
+  AddMember("HY7", "郑重", {{"所属工会", "市医院"}, {"删除状态", "已删除"}});
+  const auto table = Show<MemberStatisticsTableWindow>();
+  Click(*table, "选择框_性别");
+  Click(*table, "按钮_刷新统计");
+  EXPECT_THAT(GridRows(*table), ElementsAre("1|医院工会|2|1|1", "2|>一分会|1|1|0", "3|未归入机构|2|1|1"));
+  Snapshot(*table);
+  ui.ExpectPreview([](const PrintOut& print) { EXPECT_THAT(print.Text(), HasText("未归入机构211")); });
+  Click(*table, "按钮_生成报表");
+  ClickItem(*table, "树型框1", "学校工会");
+  EXPECT_THAT(GridRows(*table), ElementsAre("1|学校工会|1|0|1", "2|>一分会|1|0|1", "3|未归入机构|2|1|1"));
+  ClickItem(*table, "树型框1", "一分会");
+  EXPECT_THAT(GridRows(*table), ElementsAre("1|>一分会|1|1|0"));
+
+  const auto chart = Show<MemberStatisticsChartWindow>();
+  EXPECT_EQ(ItemsOf(*chart, "树型框1").last(), "未归入机构");
+  ClickItem(*chart, "树型框1", "未归入机构");
+  Choose(*chart, "组合框_统计角度", "性别");
+  EXPECT_THAT(GridRows(*chart), ElementsAre("1|男|1", "2|女|1", "合计||2"));
+  Snapshot(*chart);
+}
+
+// The windows keep the tree of their opening, but count an organisation chosen in it as it is now.
+TEST_P(MemberStatisticsTest, AnOrganisationRenumberedElsewhereIsStillCounted) {
+  const auto table = Show<MemberStatisticsTableWindow>();
+  const auto chart = Show<MemberStatisticsChartWindow>();
+  const auto other = SecondWorkstation();
+  for (const auto& [id, code] : {std::pair(10, "0>10"), {20, "0>10>20"}}) {
+    other->MainConnection.Execute(Update(db::kOrganisations,
+                                         {{"本ID", id}, {"父ID", id == 10 ? 0 : 10}, {"TreeCode", code}},
+                                         Equals(db::kOrganisations["本ID"], id / 10)));
+  }
+  Click(*table, "按钮_刷新统计");
+  EXPECT_THAT(GridRows(*table), ElementsAre("1|医院工会|2", "2|>一分会|1"));
+  ClickItem(*table, "树型框1", "一分会");
+  EXPECT_THAT(GridRows(*table), ElementsAre("1|>一分会|1"));
+  ClickItem(*chart, "树型框1", "一分会");
+  EXPECT_EQ(GridRows(*chart).last(), "合计||1");
+  ClickItem(*chart, "树型框1", "医院工会");
+  EXPECT_EQ(GridRows(*chart).last(), "合计||2");
 }
 
 TEST_P(MemberStatisticsTest, TheTableCountsEachOrganisationWithThoseBelowIt) {

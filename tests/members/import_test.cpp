@@ -489,5 +489,66 @@ TEST_P(ImportTest, AnOfficesOwnRosterBringsInItsMembersAndNothingElse) {
   EXPECT_EQ(Names(*list).count("林晓"), 6);
 }
 
+// Saved by an office suite from two_heading_rows.fods: 序号, 联系电话 and 备注 merged down from the upper of
+// two heading rows, keys in small and mixed letters, and a footer in the column of the names.
+class OfficeRosterTest : public ImportTest {
+ protected:
+  static QString Footer(int row, const QString& text) {
+    return QString("第 %1 行：姓名的值“%2”是表尾的落款、合计或注释，不是姓名").arg(row).arg(text);
+  }
+  const QStringList footers = {Footer(6, "合 计"), Footer(7, "小计"), Footer(8, "填表人：李四"),
+                               Footer(9, "制表人:王五"), Footer(10, "注：联系电话请填写手机号码。")};
+};
+QUORVANE_ON_BOTH_ENGINES(OfficeRosterTest);
+
+TEST_P(OfficeRosterTest, HeadingsMergedDownCanBeChosenAndTheFooterIsNoMember) {
+  for (const char* name : {"two_heading_rows.xls", "two_heading_rows.xlsx"}) {
+    UseSample(name);
+    {
+      const auto window = PrepareMemberImport("是", {}, 2);
+      EXPECT_THAT(ItemsOf(*window, "列表框_可导出字段"),
+                  ElementsAre("序号", "会员编号", "姓名", "性别", "身份证号", "工作单位", "行政职务",
+                              "联系电话", "备注"))
+          << name;
+      Snapshot(*window, "ExcelMemberImportWindow-two-heading-rows");
+    }
+    for (const QStringList& added : ImportThroughEachWindow({"姓名", "联系电话>移动电话", "备注"}, footers,
+                                                            {"姓名", "移动电话", "备注"}, 2)) {
+      EXPECT_THAT(added, ElementsAre("李四光|13800138010|编号写成了小写", "竺可桢|13800138011|",
+                                     "茅以升|13800138012|"))
+          << name;
+    }
+  }
+}
+
+TEST_P(OfficeRosterTest, AKeyInSmallLettersIsTheMembersOwn) {
+  AddMember("HY2026120002", "李四光");
+  AddMember("HY2026120004", "茅以升");
+  UseSample("two_heading_rows.xlsx");
+  const auto window = Show<ExcelUpdateImportWindow>(MemberImportTarget());
+  Type(*window, "编辑框_工作表名称", "会员名单");
+  Type(*window, "编辑框_起始行", "2");
+  Type(*window, "编辑框_终止列", "I");
+  PrepareRange(*window, {"会员编号", "姓名", "工作单位", "行政职务"});
+  EXPECT_EQ(TextOf(*window, "组合框_条件供值列"), "会员编号");
+  Choose(*window, "组合框_是否自动编号", "否");
+  Click(*window, "按钮_执行导入");
+  EXPECT_THAT(RefusalsInLog(*window), testing::UnorderedElementsAreArray(footers));
+  EXPECT_EQ(TextOf(*window, "标签_导入结果"), "成功 3 行，失败 5 行");
+  EXPECT_EQ(Log(*window).count("会员编号  保持不变"), 2);
+  // The numbers stay as the program wrote them.
+  EXPECT_THAT(Added({"会员编号", "姓名", "工作单位", "行政职务"}),
+              ElementsAre("HY2026120002|李四光|地质研究所|所长", "HY2026120004|茅以升|桥梁工程处|处长",
+                          "HY2026120003|竺可桢|气象研究所|所长"));
+
+  // Nor does a member who keeps his number come in a second time under it in small letters.
+  const auto members = PrepareMemberImport("否", {"会员编号", "姓名"}, 2);
+  ExpectRefusal(*members,
+                "导入结束，以下 8 行未能导入：\n第 3 行：会员编号已存在\n第 4 行：会员编号已存在\n第 5 "
+                "行：会员编号已存在\n" +
+                    footers.join(u'\n'));
+  EXPECT_EQ(Added({"姓名"}).size(), 3);
+}
+
 }  // namespace
 }  // namespace quorvane::members

@@ -19,8 +19,9 @@ TEST_P(MemberListTest, NarrowsByOrganisationTabAndStateAndSorts) {
   EXPECT_THAT(Names(*window), ElementsAre("王芳", "陈国强", "阿依古丽"));
   EXPECT_EQ(TextOf(*window, "透明标签_汇总显示"), "当前显示数据量：3条");
   EXPECT_TRUE(GridHeader(*window).endsWith("所属工会|管理人|选择"));
+  // 赵德福 and 孙丽 belong to no organisation.
   EXPECT_THAT(ItemsOf(*window, "树型框1"),
-              ElementsAre("所有机构", "医院工会", " 内科分会", "  心内科", " 外科分会"));
+              ElementsAre("所有机构", "医院工会", " 内科分会", "  心内科", " 外科分会", "未归入机构"));
 
   ClickItem(*window, "树型框1", "内科分会");
   EXPECT_THAT(Names(*window), ElementsAre("王芳", "阿依古丽"));
@@ -55,6 +56,27 @@ TEST_P(MemberListTest, AnOrganisationListsItselfAndThoseBelowItAndNoOther) {
     ClickItem(*window, "树型框1", organisation);
     EXPECT_EQ(Names(*window), names) << organisation;
   }
+}
+
+// A 所属工会 that names no organisation, imported with a stray blank or left by a rename that the members did
+// not follow, lists under an item of its own, which goes once everyone is in an organisation again.
+TEST_P(MemberListTest, MembersOfNoOrganisationAreListedUnderAnItemOfTheirOwn) {
+  AddMember("HY7", "钱进", {{"所属工会", "医院工会 内科分会"}});
+  const auto window = Show<MemberManagementWindow>();
+  ClickItem(*window, "树型框1", "未归入机构");
+  EXPECT_THAT(Names(*window), ElementsAre("钱进"));
+  Snapshot(*window);
+  Choose(*window, "组合框_在册状态", "全部");
+  EXPECT_THAT(Names(*window), ElementsAre("赵德福", "孙丽", "钱进"));
+
+  connection.Execute(
+      Update(db::kMembers, {{"所属工会", "医院工会外科分会"}}, Equals(db::kMembers["所属工会"], "")));
+  connection.Execute(
+      Update(db::kMembers, {{"所属工会", "医院工会内科分会"}}, Equals(db::kMembers["会员编号"], "HY7")));
+  Click(*window, "按钮_刷新");
+  EXPECT_THAT(ItemsOf(*window, "树型框1"),
+              ElementsAre("所有机构", "医院工会", " 内科分会", "  心内科", " 外科分会"));
+  EXPECT_EQ(Names(*window).size(), 6);
 }
 
 TEST_P(MemberListTest, AUserSeesOnlyHisOwnMembers) {

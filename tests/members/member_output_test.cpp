@@ -1,4 +1,9 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "members/small_union.h"
+#include "platform/files.h"
 #include "support/workbooks.h"
 
 namespace quorvane::members {
@@ -145,18 +150,32 @@ TEST_P(MemberOutputTest, ALongSheetRepeatsItsTitleAndHeadsOnEveryPage) {
   }
   const auto window = Show<MemberManagementWindow>();
   ClickRow(*window, 0);
-  ui.ExpectPreview([](const PrintOut& print) {
-    const QStringList pages = PageTexts(print);
-    ASSERT_GE(pages.size(), 3);
-    EXPECT_THAT(pages, Each(AllOf(HasText("工会会员登记表单位：江州市第一人民医院工会会员编号：HY1"))));
-    for (const QString& page : pages) {
-      if (page.contains("刘家")) {
-        EXPECT_THAT(page, HasText("称谓姓名出生时间民族政治面貌文化程度工作单位及职务亲属"));
+  // On every page, in the sheet's own title or at the top.
+  const auto expect_named = [&](const QString& every_page) {
+    ui.ExpectPreview([every_page](const PrintOut& print) {
+      const QStringList pages = PageTexts(print);
+      ASSERT_GE(pages.size(), 3);
+      EXPECT_THAT(pages, Each(AllOf(HasText(every_page), HasText("姓名王芳"))));
+      for (const QString& page : pages) {
+        if (page.contains("刘家")) {
+          EXPECT_THAT(page, HasText("称谓姓名出生时间民族政治面貌文化程度工作单位及职务亲属"));
+        }
       }
-    }
-    EXPECT_THAT(pages.join(QString()), AllOf(HasText("刘家1"), HasText("刘家30"), HasText("2014年9月1日")));
-  });
-  Click(*window, "超级按钮_人个信息表");
+      EXPECT_THAT(pages.join(QString()), AllOf(HasText("刘家1"), HasText("刘家30"), HasText("2014年9月1日")));
+    });
+    Click(*window, "超级按钮_人个信息表");
+  };
+  expect_named("工会会员登记表单位：江州市第一人民医院工会会员编号：HY1");
+
+  // A program folder laid out before has the sheet's title and number in its header, at the top of the first
+  // page only; the pages after it still name the member.
+  const QString path = station.Folder.Path("report/hyxxb.grf");
+  QJsonObject layout = QJsonDocument::fromJson(ReadFile(path)).object();
+  QJsonArray header = layout.take("page_header").toArray();
+  for (const QJsonValue& band : layout["header"].toArray()) header.append(band);
+  layout["header"] = header;
+  ReplaceFile(path, QJsonDocument(layout).toJson());
+  expect_named("单位：江州市第一人民医院工会会员编号：HY1");
 }
 
 TEST_P(MemberOutputTest, ARosterRowSplitAcrossPagesKeepsItsNumberAndName) {

@@ -65,7 +65,7 @@ TEST_P(OrganisationsTest, AddsChecksAndDeletes) {
   ui.ExpectQuestion("确定要删除当前选中的机构么？");
   Click(*window, "按钮_删除");
   EXPECT_THAT(ItemsOf(*members, "树型框1"),
-              ElementsAre("所有机构", "医院工会", " 内科分会", " 外科分会", "  骨科"));
+              ElementsAre("所有机构", "医院工会", " 内科分会", " 外科分会", "  骨科", "未归入机构"));
 }
 
 TEST_P(OrganisationsTest, MovingRewritesTheSubtreeAndNeverMakesALoop) {
@@ -100,6 +100,47 @@ TEST_P(OrganisationsTest, OnlyTheOrganisationsOwnMembersFollowItsNewPath) {
   EXPECT_THAT(Stored(db::kMembers, {"所属工会"}),
               ElementsAre("总工会大内科心内科", "总工会外科分会", "总工会大内科", "", "", "",
                           "总工会内科分会二部", "附属医院工会内科分会"));
+}
+
+// The member window's tree is the one of its opening, but a choice in it finds the organisation as it is
+// now, by its row: renumbered, moved with its members, here or on another workstation.
+TEST_P(OrganisationsTest, TheOpenMemberWindowStillListsAnOrganisationRenumberedOrMoved) {
+  const auto members = Show<MemberManagementWindow>();
+  const auto window = Show<UnionOrganisationWindow>();
+  Modify(*window, "心内科", [&](QDialog& editor) { Type(editor, "编辑框_机构ID", "30"); });
+  Modify(*window, "内科分会", [&](QDialog& editor) {
+    PickParent(editor, "外科分会");
+    Type(editor, "编辑框_机构ID", "20");
+    Click(editor, "选择框_同步更新");
+  });
+  const auto other = SecondWorkstation();
+  other->MainConnection.Execute(Update(db::kOrganisations, {{"本ID", 40}, {"TreeCode", "0>1>40"}},
+                                       Equals(db::kOrganisations["本ID"], 4)));
+  other->MainConnection.Execute(Update(db::kOrganisations, {{"父ID", 40}, {"TreeCode", "0>1>40>20"}},
+                                       Equals(db::kOrganisations["本ID"], 20)));
+  other->MainConnection.Execute(
+      Update(db::kOrganisations, {{"TreeCode", "0>1>40>20>30"}}, Equals(db::kOrganisations["本ID"], 30)));
+
+  const std::pair<const char*, QStringList> cases[] = {
+      {"心内科", {"王芳"}}, {"内科分会", {"王芳", "阿依古丽"}}, {"外科分会", {"王芳", "陈国强", "阿依古丽"}}};
+  for (const auto& [organisation, names] : cases) {
+    ClickItem(*members, "树型框1", organisation);
+    EXPECT_EQ(Names(*members), names) << organisation;
+  }
+  ClickItem(*members, "树型框1", "内科分会");
+  ui.ExpectWindow("CustomRosterWindow", [&](QDialog& roster) {
+    ui.ExpectPreview([](const PrintOut& print) {
+      EXPECT_TRUE(print.Text().contains("王芳") && print.Text().contains("阿依古丽")) << print.Text();
+    });
+    Click(roster, "按钮_生成花名册");
+  });
+  Trigger(*members, "打印会员名册");
+
+  Click(*members, "按钮_刷新");
+  EXPECT_THAT(ItemsOf(*members, "树型框1"),
+              ElementsAre("所有机构", "医院工会", " 外科分会", "  内科分会", "   心内科", "未归入机构"));
+  EXPECT_EQ(Find<QTreeWidget>(*members, "树型框1").currentItem()->text(0), "内科分会");
+  EXPECT_EQ(Names(*members), QStringList({"王芳", "阿依古丽"}));
 }
 
 using CodedOptionsTest = RegisterTest;

@@ -8,6 +8,7 @@
 #include "members/person_edit_window.h"
 #include "members/small_union.h"
 #include "platform/files.h"
+#include "records/career/transfer_out_window.h"
 
 namespace quorvane::members {
 namespace {
@@ -213,6 +214,53 @@ TEST_P(PersonTest, SavingCorrectsTheLatestTransferAndKeepsTheEarlierOnes) {
   EXPECT_EQ(StoredOf("HY5", {"转出时间", "去向工会"}), "|市人民医院工会");
   EXPECT_THAT(Stored(db::kTransfersOut, {"转出时间", "接收组织名称"}),
               ElementsAre("2023-06-01|原三", "2020-01-01|原一", "2023-06-02|市人民医院工会"));
+}
+
+// The member row tells of his latest transfer whichever record is saved, and the form corrects in that
+// record only what was changed in it, so that no date of one record ends up in another.
+TEST_P(PersonTest, SavingEitherOfTwoTransfersKeepsEachItsOwnDate) {
+  const std::tuple<const char*, QDate, const char*> transfers[] = {{"ZC1", {2026, 12, 20}, "甲工会"},
+                                                                   {"ZC2", {2027, 1, 5}, "乙工会"}};
+  for (const auto& [number, day, receiver] : transfers) {
+    Add(db::kTransfersOut, {{"记录编号", number},
+                            {"会员编号", "HY5"},
+                            {"转出时间", day},
+                            {"接收组织名称", receiver},
+                            {"转出组织名称", "医院工会"}});
+  }
+  station.CurrentMemberNumber = "HY5";
+  const auto transfer_window = Show<records::TransferOutWindow>();
+  for (const int row : {0, 1, 0}) {
+    ClickRow(*transfer_window, row);
+    Click(*transfer_window, "按钮_修改");
+    Type(*transfer_window, "编辑框_备注", "补记");
+    Click(*transfer_window, "按钮_保存");
+    EXPECT_EQ(StoredOf("HY5", {"转出时间", "去向工会", "在册状态"}), "2027-01-05|乙工会|转出") << row;
+  }
+
+  // A member row written before, or elsewhere, from the older record.
+  connection.Execute(
+      Update(db::kMembers,
+             {{"入会时间", QDate(2001, 3, 1)}, {"转出时间", QDate(2026, 12, 20)}, {"去向工会", "甲工会"}},
+             HasKey(db::kMembers, "HY5")));
+  const auto window = Show<PersonEditWindow>(PersonEditMode::kModify);
+  Type(*window, "编辑框_去向工会", "丙工会");
+  Click(*window, "按钮_保存");
+  EXPECT_THAT(Stored(db::kTransfersOut, {"转出时间", "接收组织名称"}),
+              ElementsAre("2026-12-20|甲工会", "2027-01-05|丙工会"));
+  Click(*window, "按钮_修改");
+  Type(*window, "编辑框_转出时间", "2027年1月6日");
+  Click(*window, "按钮_保存");
+  EXPECT_THAT(Stored(db::kTransfersOut, {"记录编号", "转出时间", "接收组织名称"}),
+              ElementsAre("ZC1|2026-12-20|甲工会", "ZC2|2027-01-06|丙工会"));
+
+  const auto reopened = Show<records::TransferOutWindow>();
+  ClickRow(*reopened, 1);
+  ui.ExpectPreview([](const PrintOut& print) {
+    const QString text = print.Text();
+    EXPECT_TRUE(text.contains("丙工会：") && text.contains("2027年1月6日")) << text;
+  });
+  Click(*reopened, "按钮_打印介绍信");
 }
 
 TEST_P(PersonTest, ArchiveLocationsAreKeptFromTheForm) {

@@ -81,6 +81,20 @@ TEST_P(DatabaseTest, SumsAreExact) {
             Value(1000000000001_d));
 }
 
+TEST_P(DatabaseTest, ASumOfMoneyAddsEachAmountAsShownToTheFen) {
+  const std::pair<Decimal, Decimal> cases[] = {{20.93125_d, 20.93_d},
+                                               {0.005_d, 0.01_d},
+                                               {-0.005_d, -0.01_d},
+                                               {-1.004999_d, -1_d},
+                                               {99999999.995_d, 100000000_d}};
+  for (const auto& [stored, shown] : cases) {
+    connection.Execute(Delete(kThings, "1 = 1"));
+    for (const char* key : {"甲", "乙", "丙"}) Add(key, {{"金额", stored}});
+    const Select sum = Select(kThings).Computed(SumOfMoney(kThings["金额"]), {"合计", FieldType::kMoney});
+    EXPECT_EQ(connection.ReadValue(sum), Value(shown + shown + shown)) << stored.Text().toStdString();
+  }
+}
+
 TEST_P(DatabaseTest, RowsKeepTheOrderOfEntryAndTextsSortByPinyin) {
   for (const char* name : {"张三", "阿宝", "李四", "曹操"}) Add(name, {{"QQ名称", name}});
   connection.Execute(Update(kThings, {{"数量", 1}}, HasKey(kThings, "张三")));

@@ -1,7 +1,6 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
-#include <QScrollArea>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -10,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/report/preview_window.h"
 #include "platform/report/report_document.h"
+#include "support/look_faults.h"
 #include "support/workstation_test.h"
 
 namespace quorvane {
@@ -155,40 +155,12 @@ TEST_F(ReportTest, ThePreviewTurnsPagesPrintsAndSaves) {
   Click(preview, "按钮_保存为PDF");
 }
 
-// The share of the paper's pixels that the type darkens.
-double Ink(const QImage& paper) {
-  const QImage grey = paper.convertToFormat(QImage::Format_Grayscale8);
-  qint64 dark = 0;
-  for (int y = 0; y < grey.height(); ++y) {
-    const uchar* line = grey.constScanLine(y);
-    dark += std::count_if(line, line + grey.width(), [](uchar pixel) { return pixel < 128; });
-  }
-  return static_cast<double>(dark) / (static_cast<double>(grey.width()) * grey.height());
-}
-
 // Bold type is what an officer checks first on a receipt: its title and its amount.
 TEST_F(ReportTest, ThePreviewDrawsBoldTypeAsCleanlyAsThePdf) {
   const Report report = OnA4(R"("header": [
       {"height": 14, "boxes": [{"text": "医院工会收款收据", "size": 16, "bold": true, "align": "center"}]},
       {"height": 10, "boxes": [{"text": "￥1,234.50　壹仟贰佰叁拾肆元伍角", "size": 11, "bold": true}]}])");
-  const ReportDocument document(report);
-  SavePdf(document, folder.filePath("page.pdf"));
-  ScriptedDesktop ui;
-  PreviewWindow preview(ui, document, nullptr);
-  preview.show();
-  for (const char* zoom : {"100%", "整页", "200%"}) {
-    Choose(preview, "组合框_缩放", zoom);
-    QWidget& sheet = *preview.findChild<QScrollArea*>()->widget();
-    // Within the grey surround of the sheet.
-    const QImage shown = sheet.grab(sheet.rect().adjusted(14, 14, -14, -14)).toImage();
-    const double dpi = shown.width() / (210 / 25.4);
-    QProcess::execute("pdftoppm", {"-gray", "-singlefile", "-r", QString::number(dpi),
-                                   folder.filePath("page.pdf"), folder.filePath("page")});
-    const QImage printed(folder.filePath("page.pgm"));
-    ASSERT_FALSE(printed.isNull());
-    Snapshot(sheet, QString("preview-%1").arg(zoom));
-    EXPECT_NEAR(Ink(shown) / Ink(printed), 1, 0.3) << zoom;
-  }
+  ExpectPreviewInkedAsThePdf(ReportDocument(report));
 }
 
 }  // namespace

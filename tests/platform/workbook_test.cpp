@@ -98,6 +98,30 @@ TEST_F(WorkbookTest, ReadsWhatOtherProgramsWriteDifferently) {
               ElementsAre("李A|2020-03-05|2020-03-01||110101198003051000", "2020-03-05|#N/A|||"));
 }
 
+TEST_F(WorkbookTest, BothFormatsTellWhichCellsAreMerged) {
+  const auto areas = [](const Sheet& sheet) {
+    QStringList texts;
+    for (const auto& [first_row, first_column, last_row, last_column] : sheet.MergedAreas())
+      texts << QString("%1,%2:%3,%4").arg(first_row).arg(first_column).arg(last_row).arg(last_column);
+    return texts;
+  };
+  for (const char* name : {"two_heading_rows.xls", "two_heading_rows.xlsx"}) {
+    EXPECT_THAT(areas(Workbook(Sample(name)).ReadFirstSheet()),
+                ElementsAre("1,1:2,1", "1,2:1,5", "1,6:1,7", "1,8:2,8", "1,9:2,9", "10,3:10,7"))
+        << name;
+  }
+  for (const char* ref : {"", "A1:", "A0:B2", "B2:XFE3"}) {
+    EXPECT_EQ(MessageOnReading(
+                  SampleWith({{kSheet, QByteArray("<worksheet><sheetData/><mergeCells><mergeCell ref=\"") +
+                                           ref + "\"/></mergeCells></worksheet>"}})),
+              kWorkbookDamaged)
+        << ref;
+  }
+  SampleWith(
+      {{kSheet, "<worksheet><sheetData/><mergeCells><mergeCell ref=\"c3:a1\"/></mergeCells></worksheet>"}});
+  EXPECT_THAT(areas(Workbook(path).ReadFirstSheet()), ElementsAre("1,1:3,3"));
+}
+
 TEST(CellTest, AColumnTakesWhatItCanAndNothingElse) {
   using enum FieldType;
   const auto number = [](double value) { return Cell(Cell::Number{value}); };

@@ -3,6 +3,7 @@
 #include "records/career/career_records.h"
 #include "records/career/transfer_out_window.h"
 #include "records/records_fixture.h"
+#include "support/look_faults.h"
 
 namespace quorvane::records {
 namespace {
@@ -75,6 +76,8 @@ TEST_P(LettersTest, ATransferIsSavedWithItsMemberAndPrintsItsOwnLetter) {
   Click(*window, "按钮_保存");
   EXPECT_THAT(Stored(db::kTransfersOut, {"转出组织名称", "转出组织ID"}),
               ElementsAre("无|0", "医院工会外科分会|2"));
+  // Of two transfers on one day, the one entered last is his latest, whichever was saved last.
+  EXPECT_EQ(MemberState(), "转出|省人民医院工会|2026-05-03");
   EXPECT_EQ(TextOf(*Show<TransferOutWindow>(), "编辑框_记录编号"), "ZC20260001");
 
   for (int left = 2; left > 0; --left) {
@@ -83,7 +86,7 @@ TEST_P(LettersTest, ATransferIsSavedWithItsMemberAndPrintsItsOwnLetter) {
   }
   ui.ExpectMessage("当前表单中没有被选中的数据，不能执行此操作！");
   Click(*window, "按钮_打印介绍信");
-  EXPECT_EQ(MemberState(), "转出|市中医院工会|2026-05-03");
+  EXPECT_EQ(MemberState(), "转出|省人民医院工会|2026-05-03");
 }
 
 TEST_P(LettersTest, TheReviewLetterPrintsTheSavedSubjectUnderTheLetterhead) {
@@ -110,6 +113,35 @@ TEST_P(LettersTest, TheReviewLetterPrintsTheSavedSubjectUnderTheLetterhead) {
   connection.Execute(DeleteAll(db::kPoliticalReviews));
   ui.ExpectMessage("数据读取失败！");
   Click(*window, "按钮_打印政审表");
+}
+
+// The addressee, in bold, is the first line that the receiving union reads.
+TEST_P(LettersTest, BothLettersPreviewTheirBoldAddresseeAsCleanlyAsThePdf) {
+  const auto expect_clean = [&](const QString& addressee) {
+    ui.ExpectPreviewOf([addressee](const PagedDocument& document) {
+      const PrintOut print = PrintOut::Of(document);
+      const auto line = std::ranges::find_if(print.placed_texts, [&](const PrintOut::Placed& text) {
+        return text.page == 0 && text.text.trimmed() == addressee;
+      });
+      ASSERT_NE(line, print.placed_texts.end()) << addressee;
+      const QSizeF page = print.page_extent;
+      const QRectF part(line->place.x() / page.width(), line->place.y() / page.height(),
+                        line->place.width() / page.width(), line->place.height() / page.height());
+      ExpectPreviewInkedAsThePdf(document, part.adjusted(-0.01, -0.005, 0.01, 0.005));
+    });
+  };
+  const auto transfers = Show<TransferOutWindow>();
+  EnterTransfer(*transfers, "省人民医院工会", "外科分会");
+  Click(*transfers, "按钮_保存");
+  expect_clean("省人民医院工会：");
+  Click(*transfers, "按钮_打印介绍信");
+
+  const auto reviews = Show<MemberRecordWindow>(PoliticalReviewRecords());
+  AddRecord(*reviews,
+            {"政审对象=王建国", "与被考察人关系=父女", "性别=男", "民族=汉族", "出生日期=1958-4-6",
+             "文化程度=大专", "政治面貌=群众", "现居住地=江州市滨江区春晓路12号", "政审单位=江州港务局工会"});
+  expect_clean("江州港务局工会：");
+  Click(*reviews, "按钮_打印政审表");
 }
 
 TEST(LetterBodyTest, ChineseTextKeepsItsSizeThroughAWordProcessor) {

@@ -12,6 +12,10 @@
 namespace quorvane::records {
 namespace {
 
+using testing::Contains;
+using testing::Each;
+using testing::IsSupersetOf;
+
 // A union of some size, whose members have long names of units, and a year of records of 王芳.
 class RecordsLookTest : public RecordsTest {
  protected:
@@ -196,6 +200,69 @@ TEST_P(RecordsLookTest, EverySummaryFitsAndPrintsItsHeadsOnEveryPage) {
     ExpectLooksRight(*window);
     ExpectListPrint(*window, heads, pages);
   }
+}
+
+// The cells of each page, trimmed.
+QList<QStringList> PageCells(const PrintOut& print) {
+  QList<QStringList> cells(print.pages.size());
+  for (const PrintOut::Placed& text : print.placed_texts) cells[text.page] << text.text.trimmed();
+  return cells;
+}
+
+// A page taken from a pile still says whose it is, however long a row or a member's records run.
+TEST_P(RecordsLookTest, EveryPageOfARecordPrintNamesItsRowOrMember) {
+  const QString long_text = QString(1200, u'困') + "完";
+  Add(db::kCondolences, {{"记录编号", "HY10WW001"},
+                         {"会员编号", "HY10"},
+                         {"慰问日期", QDate(2026, 2, 3)},
+                         {"慰问原因", long_text},
+                         {"执行慰问人", "周建华"}});
+  connection.Execute(
+      Update(db::kMembers, {{"工作单位", long_text.repeated(4)}}, HasKey(db::kMembers, "HY11")));
+  Add(db::kAttendance, {{"记录编号", "HY11KQ001"}, {"会员编号", "HY11"}, {"考勤类型", "迟到"}, {"次数", 1}});
+  const struct {
+    SummaryKind kind;
+    QStringList keys;
+  } summaries[] = {
+      {CondolenceSummary(), {"HY10", "张晓梅"}},
+      {AttendanceSummary(), {"HY11", "李晓梅"}},
+  };
+  for (const auto& [kind, keys] : summaries) {
+    SCOPED_TRACE(kind.window_name.toStdString());
+    const auto window = Show<RecordSummaryWindow>(kind);
+    Enter(*window, {"关键词=" + keys.last()});
+    Click(*window, "按钮_关键词查询");
+    ui.ExpectPreview([&](const PrintOut& print) {
+      ASSERT_GE(print.pages.size(), 2);
+      EXPECT_THAT(PageCells(print), Each(IsSupersetOf(keys)));
+      EXPECT_THAT(print.pages.last(), HasText("完"));
+    });
+    Click(*window, "按钮_打印当前表单");
+  }
+
+  // Sixty evaluations, one of them with a result that runs over two pages by itself.
+  for (int i = 0; i < 60; ++i) {
+    Add(db::kEvaluations, {{"记录编号", QString("KP2016%1").arg(i, 4, 10, QChar(u'0'))},
+                           {"会员编号", "HY1"},
+                           {"考评项目", "劳动纪律"},
+                           {"考评结果", i == 30 ? long_text.right(400) : QString("合格")},
+                           {"考评得分", 10}});
+  }
+  const auto evaluations = Show<MemberRecordWindow>(EvaluationRecords());
+  ui.ExpectPreview([](const PrintOut& print) {
+    const QList<QStringList> cells = PageCells(print);
+    ASSERT_GE(cells.size(), 4);
+    EXPECT_THAT(cells, Each(IsSupersetOf({"会员编号", "HY1", "姓名", "王芳"})));
+    EXPECT_EQ(cells.first().count("HY1"), 1);
+    int showing_the_long_result = 0;
+    for (qsizetype page = 0; page < cells.size(); ++page) {
+      if (!print.pages[page].contains(u'困')) continue;
+      ++showing_the_long_result;
+      EXPECT_THAT(cells[page], Contains("KP20160030")) << page;
+    }
+    EXPECT_GE(showing_the_long_result, 2);
+  });
+  Click(*evaluations, "按钮_打印考评报表");
 }
 
 TEST_P(RecordsLookTest, TheSheetAndLettersFillTheirPage) {

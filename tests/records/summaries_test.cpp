@@ -110,6 +110,25 @@ TEST_P(SummariesTest, RewardsAssistanceAndVisitsAreCountedOrListed) {
   EXPECT_THAT(GridColumn(*visits, "姓名"), ElementsAre("赵德福"));
 }
 
+// A member marked 已删除 is no longer in the register, so no summary counts or lists his records.
+TEST_P(SummariesTest, MembersMarkedDeletedAreLeftOutOfEverySummary) {
+  AddMember("HY4", "周海", {{"删除状态", "已删除"}});
+  const std::pair<const Table&, SummaryKind> kinds[] = {
+      {db::kDiscipline, DisciplineSummary()},
+      {db::kAttendance, AttendanceSummary()},
+      {db::kRewardsAndPunishments, RewardPunishmentSummary()},
+      {db::kAssistance, AssistanceSummary()},
+      {db::kCondolences, CondolenceSummary()},
+      {db::kEvaluations, EvaluationSummary()}};
+  for (const auto& [table, kind] : kinds) {
+    for (const char* member : {"HY4", "HY1"}) Record(table, member);
+    const auto window = Show<RecordSummaryWindow>(kind);
+    QStringList names = GridColumn(*window, "姓名");
+    names.removeAll("");
+    EXPECT_THAT(names, ElementsAre("王芳")) << kind.caption;
+  }
+}
+
 TEST_P(SummariesTest, EvaluationsAreTabulatedByMemberDayAndItem) {
   const QString odd = "能力]`\"?" + QString(40, u'长');
   const auto score = [&](const char* member, int month, const QString& item, Decimal points) {

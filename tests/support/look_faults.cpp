@@ -17,14 +17,19 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QValueAxis>
+
+#include "platform/report/preview_window.h"
 
 namespace quorvane {
 namespace {
@@ -291,6 +296,51 @@ QStringList PageFaults(const PrintOut& print, const QStringList& heads) {
 
 void ExpectNoPageFaults(const PrintOut& print, const QStringList& heads) {
   for (const QString& fault : PageFaults(print, heads)) ADD_FAILURE() << fault.toStdString();
+}
+
+namespace {
+
+// The share of the pixels that the type darkens.
+double Ink(const QImage& paper) {
+  const QImage grey = paper.convertToFormat(QImage::Format_Grayscale8);
+  qint64 dark = 0;
+  for (int y = 0; y < grey.height(); ++y) {
+    const uchar* line = grey.constScanLine(y);
+    dark += std::count_if(line, line + grey.width(), [](uchar pixel) { return pixel < 128; });
+  }
+  return static_cast<double>(dark) / std::max(1.0, static_cast<double>(grey.width()) * grey.height());
+}
+
+QRect PartOf(const QImage& page, const QRectF& part) {
+  return QRectF(part.x() * page.width(), part.y() * page.height(), part.width() * page.width(),
+                part.height() * page.height())
+      .toRect();
+}
+
+}  // namespace
+
+void ExpectPreviewInkedAsThePdf(const PagedDocument& document, const QRectF& part) {
+  const QTemporaryDir folder;
+  SavePdf(document, folder.filePath("page.pdf"));
+  ScriptedDesktop ui;
+  PreviewWindow preview(ui, document, nullptr);
+  preview.show();
+  for (const char* zoom : {"100%", "整页", "200%"}) {
+    auto& zooms = *preview.findChild<QComboBox*>("组合框_缩放");
+    zooms.setCurrentIndex(zooms.findText(zoom));
+    QWidget& sheet = *preview.findChild<QScrollArea*>()->widget();
+    // Within the grey surround of the sheet.
+    const QImage shown = sheet.grab(sheet.rect().adjusted(14, 14, -14, -14)).toImage();
+    const double dpi = shown.width() / (document.PaperSize().width() / 25.4);
+    QProcess::execute("pdftoppm", {"-gray", "-singlefile", "-f", "1", "-l", "1", "-r", QString::number(dpi),
+                                   folder.filePath("page.pdf"), folder.filePath("page")});
+    const QImage printed(folder.filePath("page.pgm"));
+    ASSERT_FALSE(printed.isNull());
+    Snapshot(sheet, QString("preview-%1-%2").arg(document.Title(), zoom));
+    const double ink = Ink(printed.copy(PartOf(printed, part)));
+    ASSERT_GT(ink, 0) << "nothing printed there";
+    EXPECT_NEAR(Ink(shown.copy(PartOf(shown, part))) / ink, 1, 0.3) << zoom;
+  }
 }
 
 }  // namespace quorvane

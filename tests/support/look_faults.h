@@ -34,4 +34,9 @@ QStringList PageFaults(const PrintOut& print, const QStringList& heads);
 // Fails the test for each of them.
 void ExpectNoPageFaults(const PrintOut& print, const QStringList& heads);
 
+// Fails the test where the print preview, at 100 %, 整页 or 200 %, darkens `part` of the first page (as
+// shares of its width and height) by more or less than the PDF drawn at the same resolution: type drawn as a
+// blot, or too faint to read.
+void ExpectPreviewInkedAsThePdf(const PagedDocument& document, const QRectF& part = {0, 0, 1, 1});
+
 }  // namespace quorvane

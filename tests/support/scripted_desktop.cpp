@@ -40,6 +40,7 @@ void ReadPlaces(const QString& pdf, const QString& scratch, PrintOut& print) {
     };
     if (xml.name() == u"page") {
       page = at.value("number").toInt() - 1;
+      print.page_extent = place().size();
     } else if (xml.name() == u"image") {
       print.placed_pictures.append({page, place(), {}});
     } else if (xml.name() == u"text") {
@@ -115,6 +116,10 @@ void ScriptedDesktop::ExpectPreview(std::function<void(const PrintOut&)> check) 
   steps_.push_back({.prompt = "preview", .check_print = std::move(check)});
 }
 
+void ScriptedDesktop::ExpectPreviewOf(std::function<void(const PagedDocument&)> check) {
+  steps_.push_back({.prompt = "preview", .check_document = std::move(check)});
+}
+
 void ScriptedDesktop::ExpectPrint(std::function<void(const PrintOut&)> check) {
   steps_.push_back({.prompt = "print", .check_print = std::move(check)});
 }
@@ -186,6 +191,7 @@ ScriptedDesktop::Step ScriptedDesktop::Take(const QString& prompt, const QString
 void ScriptedDesktop::Receive(const QString& prompt, const PagedDocument& document) {
   const Step step = Take(prompt, document.Title());
   if (step.check_print) step.check_print(PrintOut::Of(document));
+  if (step.check_document) step.check_document(document);
 }
 
 void ScriptedDesktop::RequireAllTaken() {

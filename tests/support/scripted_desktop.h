@@ -36,6 +36,8 @@ struct PrintOut {
   int pictures = 0;
   QList<Placed> placed_texts;
   QList<Placed> placed_pictures;
+  // A page's width and height in the units of the places.
+  QSizeF page_extent;
 };
 
 // With QUORVANE_SNAPSHOTS naming a folder, saves a picture of the widget there. Every modal window and
@@ -55,6 +57,8 @@ class ScriptedDesktop : public Desktop {
   // `use` works in the window, and queues what it expects there. A window that it leaves open is closed.
   void ExpectWindow(const QString& name, std::function<void(QDialog&)> use = {});
   void ExpectPreview(std::function<void(const PrintOut&)> check = {});
+  // The document itself, to be shown as the preview shows it.
+  void ExpectPreviewOf(std::function<void(const PagedDocument&)> check);
   void ExpectPrint(std::function<void(const PrintOut&)> check = {});
   void ExpectOpenedFile(std::function<void(const QString& path)> check = {}, bool opens = true);
   // The file goes to the real desktop, with the programs that the environment gives it.
@@ -94,6 +98,7 @@ class ScriptedDesktop : public Desktop {
     QString path;
     std::function<void(QDialog&)> use;
     std::function<void(const PrintOut&)> check_print;
+    std::function<void(const PagedDocument&)> check_document;
     std::function<void(const QString&)> check_file;
     bool by_the_desktop = false;
   };

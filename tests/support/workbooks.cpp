@@ -62,6 +62,16 @@ QStringList WorkbookFormats(const QString& path, int row) {
   return formats;
 }
 
+double WorkbookRowHeight(const QString& path, int row) {
+  const XmlPackage package(ReadFile(path));
+  for (XmlDocument xml(package, "xl/worksheets/sheet1.xml"); xml.NextElement();) {
+    if (xml.Is(u"row") && xml.Attributes().value("r").toInt() == row) {
+      return xml.Attributes().value("customHeight") == u"1" ? xml.Attributes().value("ht").toDouble() : 0;
+    }
+  }
+  return 0;
+}
+
 void ExpectExport(ScriptedDesktop& ui, const QStringList& rows) {
   ui.ExpectOpenedFile([rows](const QString& path) { EXPECT_EQ(WorkbookRows(path), rows); });
 }

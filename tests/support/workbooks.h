@@ -21,6 +21,9 @@ QStringList WorkbookRows(const QString& path);
 // named by its number, as in "#14". A cell that wraps its text adds " wrap", as in "@ wrap".
 QStringList WorkbookFormats(const QString& path, int row);
 
+// The height of that row of the first sheet in points, 0 where it keeps the sheet's default.
+double WorkbookRowHeight(const QString& path, int row);
+
 // Expects that a workbook with these rows is opened.
 void ExpectExport(ScriptedDesktop& ui, const QStringList& rows);
 

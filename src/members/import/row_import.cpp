@@ -50,6 +50,33 @@ Cell Trimmed(const Cell& cell) {
   return trimmed.size() == text.size() ? cell : Cell(trimmed);
 }
 
+// Keys are written in capitals, and an officer who types one in small letters means the same record.
+QString MatchedText(const Value& value) {
+  QString text = value.Text();
+  for (QChar& character : text) {
+    if (character >= u'a' && character <= u'z') character = QChar(character.unicode() - u'a' + u'A');
+  }
+  return text;
+}
+
+// A sheet's footer stands in the columns of its records: "制表人：王五" or "合  计" under the names. No
+// person's name holds a colon.
+bool IsFooter(const QString& text) {
+  if (text.contains(u'：') || text.contains(u':')) return true;
+  static const QRegularExpression kBlanks(R"(\s)");
+  const QString bare = text.normalized(QString::NormalizationForm_KC).remove(kBlanks);
+  return bare == u"合计" || bare == u"小计";
+}
+
+// Why a row cannot give `value` to a field that it must fill; nothing when it can. The cause shows the cell
+// as the sheet does. A key may hold a colon, the fields that every record needs may not.
+std::optional<QString> Refused(const QString& field, const QString& value, const Cell& cell, bool required) {
+  if (value.trimmed().isEmpty()) return "没有" + field;
+  if (required && IsFooter(value))
+    return QString("%1的值“%2”是表尾的落款、合计或注释，不是%1").arg(field, cell.Text().trimmed());
+  return std::nullopt;
+}
+
 QString CannotTake(const QString& field, FieldType type, const Cell& cell) {
   const QString value = QString("%1的值“%2”").arg(field, cell.Text());
   if (HasLostDigits(cell, type)) {
@@ -85,7 +112,7 @@ class Importer {
   }
 
  private:
-  // The keys of the stored rows, by the text of the value that was looked for.
+  // The keys of the stored rows, by the matched text of the value that was looked for.
   using Matches = QHash<QString, QStringList>;
 
   // How many of the first rows can be looked up at once, as none looks for what an earlier one writes.
@@ -96,11 +123,11 @@ class Importer {
     const FieldType type = plan_.table.Get(writer->field).type;
     QSet<QString> touched;
     for (size_t count = 0; count < rows.size(); ++count) {
-      const QString sought = SoughtValue(rows[count]).value_or(Value()).Text();
+      const QString sought = MatchedText(SoughtValue(rows[count]).value_or(Value()));
       if (!sought.isEmpty() && touched.contains(sought)) return count;
       const Cell written = CellOf(rows[count], writer->column, writer->field);
-      touched << sought << ValueOf(written, type).value_or(Value()).Text()
-              << InsertedValue(written, type).value_or(Value()).Text();
+      touched << sought << MatchedText(ValueOf(written, type).value_or(Value()))
+              << MatchedText(InsertedValue(written, type).value_or(Value()));
     }
     return rows.size();
   }
@@ -134,6 +161,7 @@ class Importer {
         FormNewRow(outcome);
         if (outcome.cause.isEmpty()) new_rows << &outcome;
       }
+      RefuseStoredKeys(new_rows);
       if (plan_.new_numbers) numbers = db::ClaimNumbers(transaction, *plan_.new_numbers, new_rows.size());
       InsertNewRows(new_rows, numbers);
     } catch (const DuplicateKey&) {
@@ -142,8 +170,28 @@ class Importer {
       return QString::fromUtf8(failure.what()).simplified();
     }
     transaction.Commit();
-    if (plan_.lookup && plan_.lookup->field == key_) given_numbers_ += QSet(numbers.begin(), numbers.end());
+    if (plan_.lookup && plan_.lookup->field == key_) {
+      for (const QString& number : numbers) given_numbers_ << MatchedText(number);
+    }
     return std::nullopt;
+  }
+
+  // The engines tell only of a key that is stored in the same letters.
+  void RefuseStoredKeys(QList<RowOutcome*>& new_rows) const {
+    if (plan_.new_numbers || new_rows.isEmpty() || plan_.table.Key().type != FieldType::kText) return;
+    QList<Sql> keys;
+    for (const RowOutcome* row : new_rows) keys << "UPPER(" + Bound(row->values[key_index_]) + ")";
+    QSet<QString> taken;
+    connection_.ForEachRow(Select(plan_.table)
+                               .Columns({key_})
+                               .Where("UPPER(" + plan_.table[key_] + ") IN (" + Joined(keys, ", ") + ")"),
+                           [&](std::span<Value> cells) { taken << MatchedText(cells[0]); });
+    new_rows.removeIf([&](RowOutcome* row) {
+      const QString key = MatchedText(row->values[key_index_]);
+      if (taken.contains(key)) row->cause = key_ + "已存在";
+      taken << key;
+      return !row->cause.isEmpty();
+    });
   }
 
   bool IsKey(const QString& field) const {
@@ -170,15 +218,18 @@ class Importer {
     for (const RowOutcome& outcome : outcomes) {
       const Value value = SoughtValue(outcome.sheet_row).value_or(Value());
       // A number that this import gave to one person says nothing about another who bears it in the workbook.
-      if (!value.IsNull() && !given_numbers_.contains(value.Text())) sought << Bound(value);
+      if (!value.IsNull() && !given_numbers_.contains(MatchedText(value))) sought << Bound(value);
     }
     Matches matches;
     if (sought.isEmpty()) return matches;
     const QString& field = plan_.lookup->field;
-    connection_.ForEachRow(Select(plan_.table)
-                               .Columns({field, key_})
-                               .Where(plan_.table[field] + " IN (" + Joined(sought, ", ") + ")"),
-                           [&](std::span<Value> cells) { matches[cells[0].Text()] << cells[1].Text(); });
+    // Both engines fold only the ASCII letters of a text column.
+    const bool text = plan_.table.Get(field).type == FieldType::kText;
+    const Sql stored = text ? "UPPER(" + plan_.table[field] + ")" : plan_.table[field];
+    const Sql wanted = text ? "UPPER(" + Joined(sought, "), UPPER(") + ")" : Joined(sought, ", ");
+    connection_.ForEachRow(
+        Select(plan_.table).Columns({field, key_}).Where(stored + " IN (" + wanted + ")"),
+        [&](std::span<Value> cells) { matches[MatchedText(cells[0])] << cells[1].Text(); });
     return matches;
   }
 
@@ -193,8 +244,8 @@ class Importer {
           CannotTake(field, as_whole_number && !HasLostDigits(cell, type) ? FieldType::kInteger : type, cell);
       return false;
     }
-    if (sought->IsNull() || !matches.contains(sought->Text())) return true;
-    UpdateRows(outcome, matches[sought->Text()]);
+    if (sought->IsNull() || !matches.contains(MatchedText(*sought))) return true;
+    UpdateRows(outcome, matches[MatchedText(*sought)]);
     return false;
   }
 
@@ -210,9 +261,11 @@ class Importer {
         // No cell holds a picture, so it could only wipe one out.
         outcome.kept_fields << field;
       } else if (const std::optional<Value> value = ValueOf(cell, type)) {
-        if (plan_.required.contains(field) && value->Text().trimmed().isEmpty()) {
-          outcome.cause = "没有" + field;
-          return;
+        if (plan_.required.contains(field)) {
+          if (const std::optional<QString> refused = Refused(field, value->Text(), cell, true)) {
+            outcome.cause = *refused;
+            return;
+          }
         }
         changes << Assignment{field, *value};
       } else {
@@ -247,8 +300,12 @@ class Importer {
     }
     for (const Assignment& fixed : plan_.fixed) outcome.values[index++] = fixed.value;
     for (const auto& [field, at] : needed_) {
-      if (outcome.values.value(at).Text().trimmed().isEmpty()) {
-        outcome.cause = "没有" + field;
+      const Cell cell = at >= 0 && at < plan_.pairs.size()
+                            ? sheet_.At(outcome.sheet_row, plan_.pairs[at].column)
+                            : Cell(outcome.values.value(at).Text());
+      if (const std::optional<QString> refused =
+              Refused(field, outcome.values.value(at).Text(), cell, plan_.required.contains(field))) {
+        outcome.cause = *refused;
         return;
       }
     }

@@ -1,5 +1,6 @@
 #include "members/import/sheet_range.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -45,10 +46,17 @@ SheetRange CheckExcelRange(const RangeTexts& texts) {
 }
 
 QList<Heading> ReadHeadings(const Sheet& sheet, const SheetRange& range) {
+  // Of two rows of headings, 序号 or 备注 often stands in the upper one, merged down over the lower.
+  QHash<int, QString> merged_down;
+  for (const Sheet::Area& area : sheet.MergedAreas()) {
+    if (area.first_row < range.header_row && area.last_row >= range.header_row)
+      merged_down.insert(area.first_column, sheet.At(area.first_row, area.first_column).Text());
+  }
   QList<Heading> headings;
   for (int column = range.first_column; column <= std::min(range.last_column, sheet.LastColumn()); ++column) {
     const Cell& cell = sheet.At(range.header_row, column);
-    if (!cell.IsEmpty()) headings << Heading{cell.Text(), column};
+    const QString text = cell.IsEmpty() ? merged_down.value(column) : cell.Text();
+    if (!text.isEmpty()) headings << Heading{text, column};
   }
   RefuseIf(headings.isEmpty(),
            QString("EXCEL表第 %1 行没有列名，请核对列名所在的行号！").arg(range.header_row));

@@ -1,5 +1,7 @@
 #include "platform/database/dialect.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 #include "platform/dates.h"
@@ -8,11 +10,21 @@
 namespace quorvane {
 namespace {
 
+// Writes each kRoundedToFen(column) in the engine's own way, with \1 for the column.
+QString WithFensRounded(QString text, const QString& rounded) {
+  static const QString kCall = QString(kRoundedToFen) + u'(';
+  static const QRegularExpression kRounded(QRegularExpression::escape(kCall) + R"(([^()]*)\))");
+  return text.contains(kCall) ? text.replace(kRounded, rounded) : text;
+}
+
 // SQLite has no exact fractions, so a decimal is kept as a whole number of millionths. Dates are ISO texts.
 class SqliteDialect : public Dialect {
  public:
-  // The backticks stay: SQLite would take a misspelt name in double quotes for a text.
-  QString Translate(const QString& text) const override { return text; }
+  // The backticks stay: SQLite would take a misspelt name in double quotes for a text. A fen is 10,000
+  // millionths, and a whole number divides towards zero.
+  QString Translate(const QString& text) const override {
+    return WithFensRounded(text, R"(((\1 + CASE WHEN \1 < 0 THEN -5000 ELSE 5000 END) / 10000 * 10000))");
+  }
   QList<Sql> PrepareDatabase() const override { return {}; }
   Query CountTablesNamed(const QString& name) const override {
     return {Sql("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?", {name}),
@@ -63,7 +75,9 @@ class SqliteDialect : public Dialect {
 
 class PostgresDialect : public Dialect {
  public:
-  QString Translate(const QString& text) const override { return QString(text).replace(u'`', u'"'); }
+  QString Translate(const QString& text) const override {
+    return WithFensRounded(QString(text).replace(u'`', u'"'), R"(ROUND(\1, 2))");
+  }
   QList<Sql> PrepareDatabase() const override {
     return {"CREATE COLLATION IF NOT EXISTS pinyin (provider = icu, locale = 'zh')"};
   }

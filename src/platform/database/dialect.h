@@ -7,6 +7,10 @@
 
 namespace quorvane {
 
+// Stands in the text for a function of one column that each engine writes in its own way: the money in it
+// rounded half away from zero to the fen, in the form in which the engine keeps money.
+inline constexpr char kRoundedToFen[] = "ROUNDED_TO_FEN";
+
 // The common causes of an engine's refusal, each of which the user can do something about.
 enum class Trouble {
   kOther,

@@ -1,5 +1,6 @@
 #include "platform/database/sql.h"
 
+#include "platform/database/dialect.h"
 #include "platform/failure.h"
 
 namespace quorvane {
@@ -43,6 +44,11 @@ Sql WithinDays(const Sql& expression, QDate first, QDate last) {
 }
 
 Sql ByPinyin(const Sql& text_expression) { return text_expression + " COLLATE pinyin"; }
+
+Sql SumOfMoney(const Sql& column) {
+  if (column.text.contains(u'(') || column.text.contains(u')')) throw Failure("只能合计一列金额。");
+  return "SUM(" + Sql(kRoundedToFen) + "(" + column + "))";
+}
 
 QString EscapeLikeKeyword(const QString& keyword) {
   QString escaped;

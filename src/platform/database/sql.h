@@ -43,6 +43,9 @@ Sql In(const Sql& expression, const QStringList& texts);
 Sql WithinDays(const Sql& expression, QDate first, QDate last);
 // For ORDER BY.
 Sql ByPinyin(const Sql& text_expression);
+// The sum of a money column with each amount rounded to the fen before it is added, as it is shown. Amounts
+// stored with parts of a fen then give the same total in every grouping, equal to the sum of those shown.
+Sql SumOfMoney(const Sql& column);
 
 // Brackets each character that has a meaning in a pattern: 50%_off becomes 50[%][_]off.
 QString EscapeLikeKeyword(const QString& keyword);

@@ -23,6 +23,18 @@ void Report::LoadRichText(const QString& box, const QString& rtf_path) {
 
 void Report::SetColumns(const QList<ReportColumn>& columns) {
   if (layout_.grid) layout_.grid->columns = columns;
+  MarkKeyColumns();
+}
+
+void Report::SetKeys(const QStringList& keys) {
+  keys_ = keys;
+  MarkKeyColumns();
+}
+
+void Report::MarkKeyColumns() {
+  if (!layout_.grid || keys_.isEmpty()) return;
+  for (ReportColumn& column : layout_.grid->columns)
+    column.repeated |= column.record_number || keys_.contains(column.field);
 }
 
 void Report::ForEachBoxNamed(const QString& name, const std::function<void(ReportBox&)>& change) {

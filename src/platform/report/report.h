@@ -25,6 +25,12 @@ class Report {
 
   // In place of the template's own columns.
   void SetColumns(const QList<ReportColumn>& columns);
+  // The fields and box names that say whose a row or a report is. A row too tall for its page prints its
+  // key cells and its number again on each page that it goes on to, and each page after the first begins
+  // with the header's bands that hold a key box, without their pictures. Given by the program rather than
+  // the template, so that a template laid out before is kept to it as well.
+  void SetKeys(const QStringList& keys);
+  const QStringList& Keys() const { return keys_; }
   void SetRows(Result rows) { rows_ = std::move(rows); }
   void SetQuery(Connection& connection, const Query& query) { SetRows(connection.Read(query)); }
 
@@ -40,10 +46,12 @@ class Report {
 
  private:
   void ForEachBoxNamed(const QString& name, const std::function<void(ReportBox&)>& change);
+  void MarkKeyColumns();
 
   ReportTemplate layout_;
   QHash<QString, QString> parameters_;
   Result rows_;
+  QStringList keys_;
   int one_sheet_rows_ = 0;
 };
 

@@ -31,7 +31,8 @@ qsizetype LinesThatFit(const TextLines& text, double height) {
 ReportDocument::ReportDocument(Report report)
     : report_(std::move(report)),
       field_names_(report_.Rows().FieldNames()),
-      sheet_number_(SheetNumberBand()) {
+      sheet_number_(SheetNumberBand()),
+      running_head_(RunningHead()) {
   LayOut({});
   const int whole = report_.OneSheetRows();
   if (whole <= 0 || OnOneSheet()) return;
@@ -51,9 +52,13 @@ void ReportDocument::LayOut(const Arrangement& arrangement) {
   arrangement_ = arrangement;
   pages_.clear();
   repeat_heads_ = overflows_ = false;
+  header_placed_ = 0;
   StartPage();
   if (arrangement_.headed_sheets) Place({&sheet_number_});
-  for (const ReportBand& band : layout.header) Place({&band});
+  for (const ReportBand& band : layout.header) {
+    Place({&band});
+    ++header_placed_;
+  }
   if (layout.grid) PlaceGrid(*layout.grid);
   if (layout.cards) PlaceCards(*layout.cards);
   for (const ReportBand& band : layout.footer) Place({&band});
@@ -97,6 +102,31 @@ ReportBand ReportDocument::SheetNumberBand() const {
   return {.height = kSheetNumberHeight, .boxes = {box}};
 }
 
+QList<std::pair<qsizetype, ReportBand>> ReportDocument::RunningHead() const {
+  QList<std::pair<qsizetype, ReportBand>> bands;
+  const QList<ReportBand>& header = report_.Layout().header;
+  for (qsizetype index = 0; index < header.size(); ++index) {
+    const ReportBand& band = header[index];
+    const auto names_key = [&](const ReportBox& box) {
+      return box.kind == kText && std::ranges::any_of(report_.Keys(), [&](const QString& key) {
+               return box.name == key || box.text.contains("{" + key + "}");
+             });
+    };
+    if (std::ranges::none_of(band.boxes, names_key)) continue;
+    // A photo beside the member's name would take a quarter of every page. The box before it takes its room.
+    ReportBand& head = bands.emplace_back(index, band).second;
+    for (const ReportBox& picture : band.boxes) {
+      if (picture.kind != kPicture) continue;
+      for (ReportBox& box : head.boxes) {
+        if (std::abs(box.place.right() - picture.place.left()) < kTolerance)
+          box.place.setRight(picture.place.right());
+      }
+    }
+    head.boxes.removeIf([](const ReportBox& box) { return box.kind == kPicture; });
+  }
+  return bands;
+}
+
 void ReportDocument::StartPage() {
   const ReportTemplate& layout = report_.Layout();
   std::vector<Placed>& page = pages_.emplace_back();
@@ -111,15 +141,20 @@ void ReportDocument::StartPage() {
     bottom_ -= band->height;
     page.push_back({.band = &*band, .position = {left, bottom_}, .height = band->height});
   }
+  const auto head = [&](const ReportBand& band) {
+    Placed placed{.band = &band, .position = {left, y_}};
+    placed.height = std::min(NaturalHeight(placed), bottom_ - y_);
+    page.push_back(placed);
+    y_ += placed.height;
+  };
   if (arrangement_.headed_sheets && pages_.size() > 1) {
-    const auto head = [&](const ReportBand& band) {
-      Placed placed{.band = &band, .position = {left, y_}};
-      placed.height = std::min(NaturalHeight(placed), bottom_ - y_);
-      page.push_back(placed);
-      y_ += placed.height;
-    };
     head(sheet_number_);
     std::ranges::for_each(layout.header, head);
+  } else {
+    // Once a band is placed, and not while it goes on over this page.
+    for (const auto& [index, band] : running_head_) {
+      if (index < header_placed_) head(band);
+    }
   }
   if (repeat_heads_) {
     Placed heads{.band = &grid_->heads, .scale = grid_->scale, .position = {left, y_}};

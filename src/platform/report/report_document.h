@@ -56,6 +56,7 @@ class ReportDocument : public PagedDocument {
   int MostAcross() const;
   QList<Arrangement> OneSheetArrangements() const;
   ReportBand SheetNumberBand() const;
+  QList<std::pair<qsizetype, ReportBand>> RunningHead() const;
 
   void StartPage();
   void Place(Placed band);
@@ -74,6 +75,9 @@ class ReportDocument : public PagedDocument {
   const Report report_;
   const QStringList field_names_;
   const ReportBand sheet_number_;
+  // The header's bands that say whose the report is, for the top of every further page, each with the index
+  // of the header band that it repeats.
+  const QList<std::pair<qsizetype, ReportBand>> running_head_;
   Arrangement arrangement_;
   std::optional<GridBands> grid_;
   std::optional<ReportBand> card_;
@@ -82,6 +86,8 @@ class ReportDocument : public PagedDocument {
   std::optional<int> total_pages_;
   // While the pages are being made.
   bool repeat_heads_ = false;
+  // The header's bands that are on the pages so far.
+  qsizetype header_placed_ = 0;
   // Rows set side by side that reach below the page.
   bool overflows_ = false;
   double top_ = 0;

@@ -1,8 +1,10 @@
 #include "platform/report/typesetting.h"
 
+#include <QGlyphRun>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -75,7 +77,9 @@ QTextBlockFormat BlockFormat(const ParagraphStyle& style) {
   return format;
 }
 
-std::unique_ptr<QTextDocument> Composed(const RichText& text, const BoxStyle& style, double width) {
+// With `bold_apart`, bold type is composed in its place but left clear, to be drawn as its outline.
+std::unique_ptr<QTextDocument> Composed(const RichText& text, const BoxStyle& style, double width,
+                                        bool bold_apart = false) {
   auto document = std::make_unique<QTextDocument>();
   document->setUseDesignMetrics(true);
   document->setDocumentMargin(kBoxPadding * kUnit);
@@ -89,13 +93,36 @@ std::unique_ptr<QTextDocument> Composed(const RichText& text, const BoxStyle& st
       font.setUnderline(run.style.underline);
       QTextCharFormat format;
       format.setFont(font);
-      format.setForeground(style.colour);
+      format.setForeground(bold_apart && run.style.bold ? QColor(Qt::transparent) : style.colour);
+      format.setUnderlineColor(style.colour);
       cursor.setBlockCharFormat(format);
       cursor.insertText(QString(run.text).remove(u'\r').replace(u'\n', QChar::LineSeparator), format);
     }
   }
   document->setTextWidth(width * kUnit);
   return document;
+}
+
+// See DrawText: the outlines of the glyphs where the document has set them, made bold in proportion.
+void FillBoldOutlines(QPainter& painter, const QTextDocument& document, const QColor& colour) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QPointF origin = block.layout()->position();
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      if (!fragment.fragment().charFormat().font().bold()) continue;
+      for (const QGlyphRun& run : fragment.fragment().glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        QPainterPath outline;
+        for (qsizetype glyph = 0; glyph < glyphs.size(); ++glyph)
+          outline.addPath(run.rawFont().pathForGlyph(glyphs[glyph]).translated(origin + positions[glyph]));
+        painter.fillPath(outline, colour);
+      }
+    }
+  }
+}
+
+bool DrawsOnTheScreen(const QPainter& painter) {
+  return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
 }
 
 }  // namespace
@@ -138,8 +165,7 @@ void DrawText(QPainter& painter, const TextLines& text, const BoxStyle& style, c
   // stroke by the size in drawing units before the page is scaled down to a few pixels to the millimetre,
   // and so draws blots. Its outline is made bold in proportion and scales whole, as the PDF's does; on paper
   // and in a PDF the type stays text.
-  const bool as_outline =
-      text.font.bold() && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+  const bool as_outline = text.font.bold() && DrawsOnTheScreen(painter);
   for (const QString& line : text.lines) {
     const double spare = Lead(style.align) > 0 ? room.width() - metrics.horizontalAdvance(line) : 0;
     const QPointF start(room.left() + spare * Lead(style.align), baseline);
@@ -159,12 +185,14 @@ double RichTextHeight(const RichText& text, const BoxStyle& style, double width)
 }
 
 void DrawRichText(QPainter& painter, const RichText& text, const BoxStyle& style, const QRectF& box) {
-  const std::unique_ptr<QTextDocument> document = Composed(text, style, box.width());
+  const bool bold_apart = DrawsOnTheScreen(painter);
+  const std::unique_ptr<QTextDocument> document = Composed(text, style, box.width(), bold_apart);
   const double scale = std::clamp(box.height() * kUnit / document->size().height(), 0.05, 1.0);
   painter.save();
   painter.translate(InUnits(box).topLeft() + QPointF(box.width() * kUnit * (1 - scale) / 2, 0));
   painter.scale(scale, scale);
   document->drawContents(&painter);
+  if (bold_apart) FillBoldOutlines(painter, *document, style.colour);
   painter.restore();
 }
 

@@ -5,6 +5,20 @@
 #include "platform/workbook/workbook_source.h"
 
 namespace quorvane {
+namespace {
+
+// "B2" as its row and column; nothing for a text that names no cell.
+std::optional<std::pair<int, int>> PlaceNamed(QStringView name) {
+  qsizetype letters = 0;
+  while (letters < name.size() && name[letters].isLetter()) ++letters;
+  bool valid = false;
+  const int row = name.sliced(letters).toInt(&valid);
+  const int column = ColumnNumber(name.first(letters));
+  if (!valid || letters == 0 || column == 0 || row < 1 || row > Sheet::kMaxRows) return std::nullopt;
+  return std::pair(row, column);
+}
+
+}  // namespace
 
 const Cell& Sheet::At(int row, int column) const {
   static const Cell kEmpty;
@@ -36,6 +50,17 @@ void Sheet::Set(int row, int column, Cell cell) {
   }
 }
 
+void Sheet::Merge(const Area& area) {
+  const auto inside = [](int first, int last, int most) {
+    return first >= 1 && first <= last && last <= most;
+  };
+  RequireSound(inside(area.first_row, area.last_row, kMaxRows) &&
+                   inside(area.first_column, area.last_column, kMaxColumns),
+               "合并单元格的区域无效。");
+  RequireSensibleSize(merged_.size() < kMaxCells);
+  merged_.push_back(area);
+}
+
 int ColumnNumber(QStringView letters) {
   int number = 0;
   for (const QChar character : letters) {
@@ -44,6 +69,15 @@ int ColumnNumber(QStringView letters) {
     if (letter < 'a' || letter > 'z' || number > Sheet::kMaxColumns) return 0;
   }
   return number;
+}
+
+std::optional<Sheet::Area> AreaNamed(QStringView name) {
+  const qsizetype colon = name.indexOf(u':');
+  const auto first = PlaceNamed(colon < 0 ? name : name.first(colon));
+  const auto last = colon < 0 ? first : PlaceNamed(name.sliced(colon + 1));
+  if (!first || !last) return std::nullopt;
+  return Sheet::Area{std::min(first->first, last->first), std::min(first->second, last->second),
+                     std::max(first->first, last->first), std::max(first->second, last->second)};
 }
 
 }  // namespace quorvane

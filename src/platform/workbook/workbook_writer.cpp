@@ -23,6 +23,13 @@ constexpr qint64 kLargestWhole = 999'999'999'999'999;
 constexpr int kNarrowest = 6;
 constexpr int kWidest = 50;
 constexpr int kPadding = 2;
+// Points: a line of Chinese in the default type, with the room that a spreadsheet leaves around it.
+constexpr double kLineHeight = 17;
+// The highest row that a spreadsheet keeps.
+constexpr double kHighestRow = 409;
+
+// In widths of a digit: a Chinese character has three bytes and is as wide as two digits.
+qsizetype WidthOf(const QString& text) { return (text.toUtf8().size() + text.size()) / 2; }
 
 // Escapes what XML cannot hold and what would be read as an escape.
 QString Escaped(const QString& text) {
@@ -75,10 +82,13 @@ struct WorkbookWriter::State {
     if (error != LXW_NO_ERROR) Require(false, lxw_strerror(error));
   }
 
+  // Without a code, the general format.
   lxw_format* Format(const char* code) const {
     lxw_format* format = workbook_add_format(book);
     Require(format);
-    format_set_num_format(format, code);
+    if (code) format_set_num_format(format, code);
+    // Beside a cell of several lines, the others of its row start at the top as well.
+    format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
     return format;
   }
 
@@ -91,14 +101,24 @@ struct WorkbookWriter::State {
     if (content.isEmpty()) return;
     const QByteArray bytes = Escaped(content).left(kLongestText).toUtf8();
     Check(worksheet_write_string(sheet, row - 1, column - 1, bytes.constData(), format));
-    // A Chinese character has three bytes and is as wide as two digits. A wrapped text needs the width of
-    // its longest line.
     if (format != wrapped) {
-      Widen(column, (bytes.size() + content.size()) / 2);
+      Widen(column, WidthOf(content));
       return;
     }
-    for (const QString& line : content.left(kLongestText).split(u'\n'))
-      Widen(column, (line.toUtf8().size() + line.size()) / 2);
+    // A wrapped text needs the width of its longest line, and its row the height of all its lines: a
+    // spreadsheet keeps a row as high as one line and shows no more of a cell. A line wider than the widest
+    // column wraps there again.
+    int lines = 0;
+    for (const QString& line : content.left(kLongestText).split(u'\n')) {
+      const qsizetype width = WidthOf(line);
+      Widen(column, width);
+      lines +=
+          width > kWidest ? static_cast<int>((width + kWidest + kPadding - 1) / (kWidest + kPadding)) : 1;
+    }
+    if (row == tall_row && lines <= tall_row_lines) return;
+    tall_row = row;
+    tall_row_lines = lines;
+    Check(worksheet_set_row(sheet, row - 1, std::min(lines * kLineHeight, kHighestRow), nullptr));
   }
 
   void WriteNumber(int row, int column, double number, lxw_format* format, int width) {
@@ -112,10 +132,14 @@ struct WorkbookWriter::State {
   lxw_format* header = nullptr;
   lxw_format* text = nullptr;
   lxw_format* wrapped = nullptr;
+  lxw_format* number = nullptr;
   lxw_format* money = nullptr;
   lxw_format* date = nullptr;
   lxw_format* moment = nullptr;
   QList<qsizetype> widths;
+  // The row last made higher, and for how many lines.
+  int tall_row = 0;
+  int tall_row_lines = 0;
   bool finished = false;
 };
 
@@ -139,9 +163,9 @@ WorkbookWriter::WorkbookWriter(const QString& path, const QString& sheet_name, A
   // A text of several lines would otherwise show its first line only.
   state.wrapped = state.Format("@");
   format_set_text_wrap(state.wrapped);
-  format_set_align(state.wrapped, LXW_ALIGN_VERTICAL_TOP);
   state.money =
       state.Format(amounts == Amounts::kPlain ? R"(#,##0.00;\-#,##0.00)" : R"("￥"#,##0.00;"￥"\-#,##0.00)");
+  state.number = state.Format(nullptr);
   state.date = state.Format(R"(yyyy\-mm\-dd)");
   state.moment = state.Format(R"(yyyy\-mm\-dd\ hh:mm:ss)");
   state.header = state.Format("@");
@@ -175,7 +199,7 @@ void WorkbookWriter::Write(int row, int column, const Value& value, FieldType ty
     const Decimal exact = value.Number();
     const double number = whole ? static_cast<double>(*whole) : (money ? exact.Rounded(2) : exact).ToDouble();
     const int digits = DigitsOf(number);
-    state.WriteNumber(row, column, number, money ? state.money : nullptr,
+    state.WriteNumber(row, column, number, money ? state.money : state.number,
                       money ? digits * 4 / 3 + 6 : digits + 3);
   } else if (const QDate day = value.Date(); day.isValid()) {
     const auto* moment = std::get_if<Timestamp>(&data);

@@ -17,6 +17,7 @@ enum RecordType : quint16 {
   kPackedNumbers = 0x0BD,
   kRichLabel = 0x0D6,
   kCellStyle = 0x0E0,
+  kMergedCells = 0x0E5,
   kSharedStrings = 0x0FC,
   kSharedLabel = 0x0FD,
   kNumber = 0x203,
@@ -170,6 +171,15 @@ Sheet XlsSource::Read(int index, const Progress& progress) const {
 }
 
 void XlsSource::ReadCells(quint16 type, Records& records, Sheet& sheet) const {
+  if (type == kMergedCells) {
+    for (auto count = records.Take<quint16>(); count > 0 && records.Left() >= 8; --count) {
+      const int first_row = records.Take<quint16>() + 1;
+      const int last_row = records.Take<quint16>() + 1;
+      const int first_column = records.Take<quint16>() + 1;
+      sheet.Merge({first_row, first_column, last_row, records.Take<quint16>() + 1});
+    }
+    return;
+  }
   static const QList<quint16> kCellTypes{kSharedLabel, kNumber,    kPackedNumber, kPackedNumbers,
                                          kLabel,       kRichLabel, kTruthOrError, kFormula};
   if (!kCellTypes.contains(type)) return;

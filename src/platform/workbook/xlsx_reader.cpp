@@ -160,7 +160,11 @@ Sheet XlsxSource::Read(int index, const Progress& progress) const {
       RequireSound(row <= Sheet::kMaxRows, "行号无效。");
       column = 0;
       progress(done + xml.PercentRead() * (100 - done) / 100);
-    } else if (!xml.Is(u"worksheet") && !xml.Is(u"sheetData")) {
+    } else if (xml.Is(u"mergeCell")) {
+      const std::optional<Sheet::Area> area = AreaNamed(xml.Attributes().value(QLatin1String("ref")));
+      RequireSound(area.has_value(), "合并单元格的区域无效。");
+      sheet.Merge(*area);
+    } else if (!xml.Is(u"worksheet") && !xml.Is(u"sheetData") && !xml.Is(u"mergeCells")) {
       xml.SkipElement();
     }
   }

@@ -22,9 +22,11 @@ QString TransferOutWindow::Store(Assignments values) {
   if (picked_organisation_id_) values << Assignment{"转出组织ID", *picked_organisation_id_};
   Transaction transaction(Db());
   const QString number = MemberRecordWindow::Store(values);
+  // Saving an older record, to add a remark, must not make the member seem to have left at that time.
+  const Row latest = *db::LatestTransferOut(Db(), Member(), {"转出时间", "接收组织名称"});
   db::UpdateMembers(Db(), {Member()},
-                    {{"转出时间", Editor().Get("转出时间")},
-                     {"去向工会", Editor().Get("接收组织名称")},
+                    {{"转出时间", latest["转出时间"]},
+                     {"去向工会", latest["接收组织名称"]},
                      {"在册状态", db::kTransferred}});
   transaction.Commit();
   return number;
