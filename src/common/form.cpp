@@ -50,6 +50,12 @@ void ShowAsReadOnly(QWidget& box) {
 }  // namespace
 
 QGridLayout* Form::Add(const QList<FormField>& fields, int columns) {
+  // Refused before anything is made, so that a refusal leaves no box without an owner.
+  for (const FormField& field : fields) {
+    // A number box without bounds would take and store whatever figure it is given.
+    if (IsNumeric(field.type) && !(field.least && field.most))
+      throw Failure(QString("数字字段“%1”没有声明取值范围。").arg(field.column));
+  }
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(8);
   int row = 0;
@@ -71,9 +77,6 @@ QGridLayout* Form::Add(const QList<FormField>& fields, int columns) {
 }
 
 Form::Entry Form::MakeEntry(const FormField& field) {
-  // A number box without bounds would take and store whatever figure it is given.
-  if (IsNumeric(field.type) && !(field.least && field.most))
-    throw Failure(QString("数字字段“%1”没有声明取值范围。").arg(field.column));
   Entry entry{.field = field, .label = Label(field.control == kCheck ? QString() : field.label)};
   MakeControl(entry);
   entry.label->setAlignment(Qt::AlignRight | (field.control == kMemo ? Qt::AlignTop : Qt::AlignVCenter));

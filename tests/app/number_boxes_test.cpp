@@ -313,7 +313,7 @@ TEST_P(NumberBoxesTest, AFormRefusesANumberFieldWithoutARange) {
   Form form(window);
   EXPECT_THROW(form.Add({{.column = "次数", .type = FieldType::kInteger}}), Failure);
   EXPECT_THROW(form.Add({{.column = "金额", .type = FieldType::kMoney, .most = kLargestAmount}}), Failure);
-  form.Add({WholeNumber("次数", {1, 9})});
+  (new QWidget(&window))->setLayout(form.Add({WholeNumber("次数", {1, 9})}));
   EXPECT_EQ(form.Columns(), QStringList{"次数"});
 }
 
