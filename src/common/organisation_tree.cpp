@@ -57,11 +57,12 @@ OrganisationTree::OrganisationTree(const QString& name) {
   });
 }
 
-void OrganisationTree::LoadOrganisationTree(Connection& connection, const QString& root_text, bool unfiled) {
+void OrganisationTree::LoadOrganisationTree(Connection& connection, const QString& root_text,
+                                            const std::optional<Sql>& unfiled_among) {
   const Result rows = connection.Read(Select(db::kOrganisations)
                                           .Columns({"ID", "本ID", "父ID", "机构名称", "TreeCode"})
                                           .OrderByExpression(db::kOrganisations["TreeCode"]));
-  const bool show_unfiled = unfiled && db::HasUnfiledMembers(connection);
+  const bool show_unfiled = unfiled_among && db::HasUnfiledMembers(connection, *unfiled_among);
   {
     const QSignalBlocker quiet(this);
     clear();

@@ -27,10 +27,12 @@ class OrganisationTree : public QTreeWidget {
  public:
   explicit OrganisationTree(const QString& name = "树型框1");
 
-  // The root item, if any, stands before the top-level organisations, not above them. With `unfiled`, an
-  // item for the members of no organisation (db::kUnfiledMembers) follows them while there are such
-  // members. The first item becomes the current one, which emits Chosen().
-  void LoadOrganisationTree(Connection& connection, const QString& root_text = {}, bool unfiled = false);
+  // The root item, if any, stands before the top-level organisations, not above them. With
+  // `unfiled_among`, an item for the members of no organisation (db::kUnfiledMembers) follows them while
+  // some of the members that this condition on 会员信息表 lets through are such. The first item becomes the
+  // current one, which emits Chosen().
+  void LoadOrganisationTree(Connection& connection, const QString& root_text = {},
+                            const std::optional<Sql>& unfiled_among = std::nullopt);
 
   std::optional<OrganisationChoice> Current() const;
   void SetCurrentId(qint64 id);

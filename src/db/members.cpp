@@ -68,9 +68,9 @@ Sql MemberIsUnfiled(const OrganisationPaths& paths) {
   return "(" + column + " IS NULL OR NOT " + In(column, paths.All()) + ")";
 }
 
-bool HasUnfiledMembers(Connection& connection) {
-  return connection.Exists(kMembers,
-                           MemberIsPresent() + " AND " + MemberIsUnfiled(OrganisationPaths(connection)));
+bool HasUnfiledMembers(Connection& connection, const Sql& among) {
+  return connection.Exists(
+      kMembers, Joined({MemberIsPresent(), among, MemberIsUnfiled(OrganisationPaths(connection))}, " AND "));
 }
 
 QString IdentityName(Connection& connection, const QString& code) {

@@ -55,8 +55,9 @@ class OrganisationPaths {
 // another workstation, while its TreeCode and its path do not.
 Sql MemberBelongsTo(Connection& connection, qint64 organisation);
 Sql MemberIsUnfiled(const OrganisationPaths& paths);
-// Whether a member present has a 所属工会 that names no organisation.
-bool HasUnfiledMembers(Connection& connection);
+// Whether a member present, of those that `among` (a condition on 会员信息表) lets through, has a 所属工会
+// that names no organisation.
+bool HasUnfiledMembers(Connection& connection, const Sql& among = "1 = 1");
 
 // The name that an identity's code stands for, or the code itself when no option has it.
 QString IdentityName(Connection& connection, const QString& code);

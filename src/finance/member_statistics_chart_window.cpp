@@ -45,7 +45,7 @@ MemberStatisticsChartWindow::MemberStatisticsChartWindow(Workstation& workstatio
                                 Group("统计结果", Down({grid_}), "分组框_结果列表区"),
                                 Grow(Group({}, chart, "分组框_统计图表区"))}))}),
              {1260, 660});
-  tree_->LoadOrganisationTree(Db(), kAllOrganisations, true);
+  tree_->LoadOrganisationTree(Db(), kAllOrganisations, "1 = 1");
 }
 
 void MemberStatisticsChartWindow::SetKeywordSwitch(bool on) {

@@ -20,13 +20,17 @@ void TurnBirthDatesIntoAges(Result& rows, int field, QDate today) {
 
 }  // namespace
 
+Sql ManagedBy(const QString& manager) {
+  return manager.isEmpty() ? Sql("1 = 1") : Equals(kMembers["管理人"], manager);
+}
+
 Select MemberListQuery::Members(Connection& connection) const {
   Select select(kMembers);
   select.Where(db::MemberIsPresent());
   if (organisation != 0) select.Where(db::MemberBelongsTo(connection, organisation));
   if (!identity_name.isEmpty()) select.Where(db::MemberHasIdentityNamed(identity_name));
   if (!category.isEmpty()) select.Where(Contains(kMembers["会员类别"], category));
-  if (!manager.isEmpty()) select.Where("管理人", manager);
+  if (!manager.isEmpty()) select.Where(ManagedBy(manager));
   if (!register_state.isEmpty()) select.Where("在册状态", register_state);
   for (const KeywordCondition& condition : keywords) {
     select.Where(db::MemberColumnMeets(condition.column, [&](const Sql& value) {

@@ -38,6 +38,9 @@ struct MemberListQuery {
   Direction direction = Direction::kAscending;
 };
 
+// The members of that manager, as a condition on 会员信息表; all members for an empty text.
+Sql ManagedBy(const QString& manager);
+
 // `items` are columns of 会员信息表 or kAgeItem. The photo's column comes back empty.
 Result ReadMemberList(Workstation& workstation, const MemberListQuery& query, const QStringList& items);
 

@@ -35,7 +35,7 @@ MemberManagementWindow::MemberManagementWindow(Workstation& workstation, QWidget
   BuildMenu();
 
   const Action query = [this] { QueryMemberList(); };
-  const Action load_tree = [this] { tree_->LoadOrganisationTree(Db(), kAllOrganisations, true); };
+  const Action load_tree = [this] { LoadTree(); };
   On(tree_, &OrganisationTree::Chosen, query);
   On(tabs_, &QTabBar::currentChanged, query);
   On(register_state_, &QComboBox::activated, query);
@@ -136,13 +136,22 @@ void MemberManagementWindow::LoadMemberTabs() {
   }
 }
 
+QString MemberManagementWindow::ListedManager() const {
+  return Station().Login.SeesAllMembers() ? QString() : Station().Login.CurrentUserName;
+}
+
+void MemberManagementWindow::LoadTree() {
+  // The item for members of no organisation stands only for members that this user is shown.
+  tree_->LoadOrganisationTree(Db(), kAllOrganisations, ManagedBy(ListedManager()));
+}
+
 void MemberManagementWindow::ReloadTreeKeepingChoice() {
   // Organisations added, renamed or moved since the window opened show, and so does the item for members
   // of no organisation once there are any; the list is queried afterwards.
   const qint64 chosen = tree_->Current() ? tree_->Current()->row_id : 0;
   const QSignalBlocker quiet(tree_);
   try {
-    tree_->LoadOrganisationTree(Db(), kAllOrganisations, true);
+    LoadTree();
   } catch (const Failure&) {
     // The tree reads everything before it changes, so it stays as it was; the list, read next with its
     // retries, says whether the database can be read.
@@ -158,7 +167,7 @@ MemberListQuery MemberManagementWindow::ComposeQuery() {
   }
   if (MemberListTab() > 0)
     (TabsAreIdentities() ? query.identity_name : query.category) = TabCaptions()[MemberListTab()];
-  if (!Station().Login.SeesAllMembers()) query.manager = Station().Login.CurrentUserName;
+  query.manager = ListedManager();
   if (register_state_->currentText() != kAnyState) query.register_state = register_state_->currentText();
   search_.AddTo(query);
   return query;

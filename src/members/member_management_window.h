@@ -34,6 +34,9 @@ class MemberManagementWindow : public Window {
 
   bool TabsAreIdentities() const;
   void LoadMemberTabs();
+  // The user whose members alone the window lists; empty for one who sees all.
+  QString ListedManager() const;
+  void LoadTree();
   void ReloadTreeKeepingChoice();
   MemberListQuery ComposeQuery();
   void QueryMemberList();

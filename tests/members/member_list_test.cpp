@@ -86,6 +86,22 @@ TEST_P(MemberListTest, AUserSeesOnlyHisOwnMembers) {
   EXPECT_FALSE(GridHeader(*window).contains("管理人"));
 }
 
+// The item for members of no organisation stands for members the user can list: another officer's members
+// would give him an item that lists nobody.
+TEST_P(MemberListTest, AUserSeesTheItemOfNoOrganisationOnlyForHisOwnMembers) {
+  LogInAs("李干事", {RightMemberManagement});
+  const auto window = Show<MemberManagementWindow>();
+  EXPECT_THAT(ItemsOf(*window, "树型框1"),
+              ElementsAre("所有机构", "医院工会", " 内科分会", "  心内科", " 外科分会"));
+
+  AddMember("HY7", "钱进", {{"所属工会", "医院工会 内科分会"}, {"管理人", "李干事"}});
+  Click(*window, "按钮_刷新");
+  EXPECT_EQ(ItemsOf(*window, "树型框1").last(), "未归入机构");
+  ClickItem(*window, "树型框1", "未归入机构");
+  EXPECT_THAT(Names(*window), ElementsAre("钱进"));
+  Snapshot(*window);
+}
+
 TEST_P(MemberListTest, SearchesStayInForceUntilRefreshed) {
   const auto window = Show<MemberManagementWindow>();
   Choose(*window, "组合框_查询字段", "工作单位");
