@@ -78,7 +78,7 @@ Comparison RestoreTime(Bench& bench) {
 // The peak for ten times the data.
 Comparison BackupMemory(Bench& bench) {
   Workstation& large = bench.Union();
-  Workstation& small = bench.Union(kFullSize / 10);
+  Workstation& small = bench.Union(FullSize() / 10);
   const auto peak = [](Workstation& station) {
     const QTemporaryDir folder;
     return MemoryOf([&] {

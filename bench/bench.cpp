@@ -1,6 +1,16 @@
 #include "bench.h"
 
 namespace quorvane::bench {
+namespace {
+
+bool short_pass = false;
+
+}  // namespace
+
+void BeginShortPass() { short_pass = true; }
+bool InShortPass() { return short_pass; }
+
+int Sized(int figure) { return short_pass ? std::max(figure / 50, 1'000) : figure; }
 
 Workstation& Bench::Union(int members) {
   std::unique_ptr<Site>& site = sites_[members];

@@ -16,7 +16,15 @@
 
 namespace quorvane::bench {
 
-inline constexpr int kFullSize = 100'000;
+// The short pass tries every case once on a small union, so that a case that fails is seen at once; its
+// figures are no measurement, and no limit is judged. Set by main before the first case.
+void BeginShortPass();
+bool InShortPass();
+
+// A number of members or rows as a case names it: as it stands when measuring, and in the short pass a
+// fiftieth of it, though never fewer than 1,000, which a case may take for granted.
+int Sized(int figure);
+inline int FullSize() { return Sized(100'000); }
 
 struct Comparison {
   double measured;
@@ -33,7 +41,7 @@ class Bench {
 
   // The administrator's workstation in a union of that size, which is generated when it is first asked for.
   // Later cases get the same union: one that changes much takes a site of its own.
-  Workstation& Union(int members = kFullSize);
+  Workstation& Union(int members = FullSize());
   std::unique_ptr<Site> OwnSite(int members) const { return std::make_unique<Site>(engine_, members); }
 
  private:

@@ -39,7 +39,9 @@ double SaveSeconds(Workstation& station) {
       21);
 }
 
-Comparison DuesSave(Bench& bench) { return {SaveSeconds(bench.Union()), SaveSeconds(bench.Union(1'000))}; }
+Comparison DuesSave(Bench& bench) {
+  return {SaveSeconds(bench.Union()), SaveSeconds(bench.Union(Sized(1'000)))};
+}
 
 Comparison DuesPreset(Bench& bench) {
   Workstation& station = bench.Union();
@@ -48,7 +50,7 @@ Comparison DuesPreset(Bench& bench) {
     return MedianSeconds(
         [&] { Click(*ShowPainted<dues::DuesPresetWindow>(station), "按钮_批量生成会费预交"); });
   };
-  return {preset(kFullSize), preset(kFullSize / 10)};
+  return {preset(FullSize()), preset(FullSize() / 10)};
 }
 
 Sql SumsBy(const char* grouping) {
@@ -82,7 +84,7 @@ Sql Owing(const dues::Period& period) {
 Comparison DuesStatistics(Bench& bench) {
   Workstation& station = bench.Union();
   const dues::Period half_paid = {{kRecordedYear, 7}, {kRecordedYear + 1, 6}};
-  dues::ReplacePresets(station.MainConnection, FirstMembers(kFullSize), half_paid, 12, [](int) {});
+  dues::ReplacePresets(station.MainConnection, FirstMembers(FullSize()), half_paid, 12, [](int) {});
   QList<Comparison> comparisons;
   const auto compare = [&](QWidget& window, const QString& button, const QList<Sql>& statements) {
     const double measured = MedianSeconds(
@@ -115,9 +117,9 @@ Comparison DuesStatistics(Bench& bench) {
 // A new union's first preset and, at once, its unpaid list: the engine has not yet looked at the rows that
 // the preset wrote. Against the same list once it has.
 Comparison UnpaidAfterPreset(Bench& bench) {
-  const std::unique_ptr<Site> site = bench.OwnSite(kFullSize);
+  const std::unique_ptr<Site> site = bench.OwnSite(FullSize());
   Workstation& station = site->station;
-  station.CheckedMemberNumbers = FirstMembers(kFullSize);
+  station.CheckedMemberNumbers = FirstMembers(FullSize());
   const auto preset = ShowPainted<dues::DuesPresetWindow>(station);
   ChoosePeriod(*preset, {kRecordedYear, 7, 1}, {kRecordedYear + 1, 6, 1});
   Click(*preset, "按钮_批量生成会费预交");
@@ -129,7 +131,7 @@ Comparison UnpaidAfterPreset(Bench& bench) {
     WaitUntilPainted(*window);
   });
   // Everybody has paid half of it.
-  if (Find<Grid>(*window, kMainGrid).RowCount() != kFullSize) throw Failure("Not every member owes.");
+  if (Find<Grid>(*window, kMainGrid).RowCount() != FullSize()) throw Failure("Not every member owes.");
   station.MainConnection.Execute("ANALYZE");
   const Work refresh = [&] {
     Click(*window, "按钮_刷新");

@@ -50,7 +50,9 @@ double CashBookSeconds(Bench& bench, int entries) {
   });
 }
 
-Comparison CashBook(Bench& bench) { return {CashBookSeconds(bench, 20'000), CashBookSeconds(bench, 2'000)}; }
+Comparison CashBook(Bench& bench) {
+  return {CashBookSeconds(bench, Sized(20'000)), CashBookSeconds(bench, Sized(2'000))};
+}
 
 Comparison OrganisationTable(Bench& bench) {
   Workstation& station = bench.Union();

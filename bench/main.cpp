@@ -1,4 +1,5 @@
-// Measures the cases that the arguments name, or all, and prints a line for each case and engine.
+// Measures the cases that the arguments name, or all, and prints a line for each case and engine. With
+// --short, tries each of them once on a small union and fails only when a case fails.
 
 #include <QApplication>
 
@@ -20,7 +21,7 @@ bool Report(const QString& name, const QString& engine, Bench& bench) {
     const Comparison result = chosen.measure(bench);
     // The steps of support/user.h tell this way that a user could not have taken them.
     if (testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed()) throw Failure("A step was refused.");
-    kept = result.Ratio() <= chosen.limit;
+    kept = InShortPass() || result.Ratio() <= chosen.limit;
     outcome = QString::asprintf("%10.4f%-2s %10.4f%-2s %7.2f", result.measured, result.unit, result.reference,
                                 result.unit, result.Ratio());
     if (!kept) outcome += QString("  MISSED: the limit is %1").arg(chosen.limit);
@@ -33,6 +34,7 @@ bool Report(const QString& name, const QString& engine, Bench& bench) {
 }
 
 int Run(QStringList names) {
+  if (names.removeAll("--short") > 0) BeginShortPass();
   const QList<std::pair<QString, Engine>> both = {{"sqlite", Engine::kSqlite},
                                                   {"postgres", Engine::kPostgres}};
   QList<std::pair<QString, Engine>> engines;

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "site.h"
+#include "bench.h"
 
 namespace quorvane::bench {
 namespace {
@@ -34,6 +34,7 @@ double Seconds(const Work& work) {
 }
 
 double Median(const std::function<double()>& run, int runs) {
+  if (InShortPass()) return run();
   run();
   QList<double> figures;
   while (figures.size() < runs) figures << run();

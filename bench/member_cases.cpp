@@ -45,7 +45,7 @@ Comparison MemberMemory(Bench& bench) {
 }
 
 Comparison AgainstASmallUnion(Bench& bench, double (*measure)(Workstation&)) {
-  return {measure(bench.Union()), measure(bench.Union(kSmallSize))};
+  return {measure(bench.Union()), measure(bench.Union(Sized(kSmallSize)))};
 }
 
 double ClickSeconds(Workstation& station) {

@@ -15,12 +15,12 @@ Select MemberList() {
 }
 
 Comparison Roster(Bench& bench) {
-  Window window(bench.Union(10'000), nullptr, "Window");
+  Window window(bench.Union(Sized(10'000)), nullptr, "Window");
   const auto print = [&](int count) {
     const Result rows = window.Db().Read(MemberList().Limit(count));
     return MedianSeconds([&] { PrintQueryTable(window, rows, "会员花名册"); }, 3);
   };
-  return {print(10'000), print(1'000)};
+  return {print(Sized(10'000)), print(Sized(1'000))};
 }
 
 const Case kRoster("roster", 12, Roster);

@@ -22,7 +22,7 @@ Comparison RecordOpen(Bench& bench) {
         },
         9);
   };
-  return {open(bench.Union()), open(bench.Union(1'000))};
+  return {open(bench.Union()), open(bench.Union(Sized(1'000)))};
 }
 
 // The visits, because their numbers are made for each member apart.
@@ -42,7 +42,7 @@ Comparison RecordBatch(Bench& bench) {
       return seconds;
     });
   };
-  return {enter(10'000), enter(1'000)};
+  return {enter(Sized(10'000)), enter(Sized(1'000))};
 }
 
 Comparison RecordSummary(Bench& bench) {

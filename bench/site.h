@@ -12,9 +12,8 @@ class AgreeingDesktop : public Desktop {
   static void ThrowShownFailure();
 
   void Inform(QWidget*, const QString& message, const QString& detail = {}) override;
-  void InformDone(QWidget* parent, const QString& message, const QString& detail) override {
-    Inform(parent, message, detail);
-  }
+  // A success names what it made in its detail, which is no failure.
+  void InformDone(QWidget*, const QString& message, const QString&) override { last_message = message; }
   bool Confirm(QWidget*, const QString&) override { return true; }
   bool ConfirmRisk(QWidget*, const QString&) override { return true; }
   QString ChooseFileToOpen(QWidget*, const QString&, const QString&) override { return chosen_path; }

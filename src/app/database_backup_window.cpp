@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include "db/backup.h"
+#include "platform/files.h"
 
 namespace quorvane::app {
 namespace {
@@ -36,7 +37,7 @@ void DatabaseBackupWindow::ChooseFolder() {
 
 void DatabaseBackupWindow::BackupDatabase() {
   form_.RequireFilled({kFolder}, "请选择备份文件保存目录！");
-  const QString path = db::NewBackupPath(form_.Text(kFolder), Station().Time.Now());
+  const QString path = db::NewBackupPath(TypedPath(form_.Text(kFolder)), Station().Time.Now());
   progress_->Follow([&](const Progress& progress) { db::WriteBackup(Db(), path, progress); });
   Station().Ui.InformDone(this, "数据备份成功！", QDir::toNativeSeparators(path));
 }

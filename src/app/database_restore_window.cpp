@@ -3,6 +3,7 @@
 #include "app/using_unit.h"
 #include "app/whole_database.h"
 #include "db/backup.h"
+#include "platform/files.h"
 
 namespace quorvane::app {
 namespace {
@@ -66,7 +67,7 @@ void DatabaseRestoreWindow::RestoreDatabase() {
   }
   progress_->Follow([this](const Progress& progress) {
     Station().ConnectDatabase();
-    db::RestoreBackup(Db(), form_.Text(kBackup), progress);
+    db::RestoreBackup(Db(), TypedPath(form_.Text(kBackup)), progress);
   });
   Run([this] { Station().UseUnitName = ReadUnitName(Db()); });
   AnnounceDataReplaced(Station());

@@ -23,10 +23,10 @@ PasswordChangeWindow::PasswordChangeWindow(Workstation& workstation, QWidget* pa
     form_.Edit(field)->setPalette(colours);
   }
   On(form_.Edit(kOld), &QLineEdit::returnPressed, [this] { UnlockNewPassword(); });
-  // The old password is given with Enter, so the new one is too.
+  // The old password is given with Enter, so the new one is too. Enter presses 确定, and so does nothing once
+  // it is disabled after the change.
   On(form_.Edit(kNew), &QLineEdit::returnPressed, [this] { form_.Edit(kRepeated)->setFocus(); });
-  On(
-      form_.Edit(kRepeated), &QLineEdit::returnPressed, [this] { ChangePassword(); }, kSaveFailed);
+  connect(form_.Edit(kRepeated), &QLineEdit::returnPressed, change_, &QPushButton::click);
   SetContent(Down({Hint("输入原密码后按回车键（ENTER）解锁新密码输入框"), Grow(Group({}, fields)),
                    Across({Stretch(), change_, Stretch()})}),
              {380, 229});

@@ -14,7 +14,7 @@ namespace quorvane::app {
 namespace {
 
 void PrepareProgramFolder(const ProgramFolder& folder) {
-  folder.Prepare(":/assets", [&] { finance::CreateFinanceFile(folder); });
+  folder.Prepare(":/assets", [&] { finance::CreateFinanceFile(folder); }, {kLoginSettingsFile});
   SettingsKey(folder);
 }
 
@@ -56,8 +56,16 @@ bool ConnectWithStoredSettings(Workstation& workstation) {
 bool EnsureSetUp(Workstation& workstation) {
   bool ready = false;
   Guard(workstation.Ui, nullptr, [&] {
-    if (!db::IsSetUp(workstation.MainConnection)) OpenModal<SetUpWindow>(workstation, nullptr);
-    ready = db::IsSetUp(workstation.MainConnection);
+    try {
+      if (!db::IsSetUp(workstation.MainConnection)) OpenModal<SetUpWindow>(workstation, nullptr);
+      ready = db::IsSetUp(workstation.MainConnection);
+    } catch (const EngineFailure& refusal) {
+      // Such as a login without rights on the tables: the settings window comes next, and the user must
+      // know what to change there without looking under the detail.
+      if (refusal.Advice().isEmpty()) throw;
+      throw Failure(QString(kReadFailed) + u'\n' + refusal.Advice() + "\n接下来请在“数据库连接设置”中核对。",
+                    refusal.EngineText());
+    }
   });
   return ready;
 }

@@ -12,7 +12,7 @@ constexpr std::pair<const char*, QString ConnectionSettings::*> kKeys[] = {
     {"数据库密码", &ConnectionSettings::DatabasePassword},
 };
 
-SettingsFile LoginFile(const ProgramFolder& folder) { return SettingsFile(folder.Path("main.ini")); }
+SettingsFile LoginFile(const ProgramFolder& folder) { return SettingsFile(folder.Path(kLoginSettingsFile)); }
 
 }  // namespace
 

@@ -9,6 +9,9 @@ namespace quorvane::app {
 void LoadConnectionSettings(Workstation& workstation);
 void StoreConnectionSettings(const Workstation& workstation);
 
+// The file, beside the program folder's own folders, in which the last login name is remembered.
+inline constexpr char kLoginSettingsFile[] = "main.ini";
+
 QString RememberedLoginName(const ProgramFolder& folder);
 void RememberLoginName(const ProgramFolder& folder, const QString& name);
 

@@ -143,9 +143,16 @@ Grid::Grid(const QString& name)
   connect(pinned_ticks_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
           [this] { pinned_ticks_->verticalScrollBar()->setValue(verticalScrollBar()->value()); });
 
+  // The totals stay a row of this grid: chosen and current through the one selection, and clicked as if they
+  // stood under the other rows.
   SetUpView(*pinned_totals_, model_);
+  pinned_totals_->setSelectionModel(selectionModel());
   pinned_totals_->setFocusPolicy(Qt::NoFocus);
-  pinned_totals_->setSelectionMode(QAbstractItemView::NoSelection);
+  pinned_totals_->setAutoScroll(false);
+  pinned_totals_->viewport()->installEventFilter(this);
+  connect(pinned_totals_, &QAbstractItemView::pressed, this, &QAbstractItemView::pressed);
+  connect(pinned_totals_, &QAbstractItemView::clicked, this, &QAbstractItemView::clicked);
+  connect(pinned_totals_, &QAbstractItemView::doubleClicked, this, &QAbstractItemView::doubleClicked);
   pinned_totals_->setStyleSheet("QTableView { border: 0; border-top: 1px solid #cfd3d8; }");
   pinned_totals_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   pinned_totals_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -156,6 +163,9 @@ Grid::Grid(const QString& name)
   // Its viewport is one row high, so at the bottom it shows the totals alone; hiding the other rows instead
   // would cost a call for every row of a long list.
   connect(pinned_totals_->verticalScrollBar(), &QScrollBar::rangeChanged, pinned_totals_,
+          &QTableView::scrollToBottom);
+  // Nothing may scroll the totals out of their one row.
+  connect(pinned_totals_->verticalScrollBar(), &QScrollBar::valueChanged, pinned_totals_,
           &QTableView::scrollToBottom);
 
   connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& cell) {
@@ -293,6 +303,24 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
   if (current.row() != previous.row() && CurrentRow() >= 0) Q_EMIT RowChosen(current.row());
 }
 
+bool Grid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != pinned_totals_->viewport()) return QTableView::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      // A window may take the choosing from the rows for a while; the totals follow.
+      pinned_totals_->setSelectionMode(selectionMode());
+      // The keys then go on from the totals, as from any row that was clicked.
+      setFocus(Qt::MouseFocusReason);
+      return false;
+    case QEvent::Wheel:
+      wheelEvent(static_cast<QWheelEvent*>(event));
+      return true;
+    default:
+      return false;
+  }
+}
+
 void Grid::focusInEvent(QFocusEvent* event) {
   // A view without a cursor would put it on the first row, which chooses that row without highlighting it.
   if (currentIndex().isValid()) return QTableView::focusInEvent(event);
@@ -302,6 +330,31 @@ void Grid::focusInEvent(QFocusEvent* event) {
 void Grid::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Space || model_->TickColumn() < 0) return QTableView::keyPressEvent(event);
   CellDelegate::Toggle(*model_, currentIndex().siblingAtColumn(model_->TickColumn()));
+}
+
+QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex current = currentIndex();
+  const QModelIndex next = QTableView::moveCursor(action, modifiers);
+  // Pinned, the totals are hidden among the rows, where the cursor would skip them; they are still the last
+  // row.
+  const int totals = RowCount();
+  if (pinned_totals_->isHidden() || !current.isValid()) return next;
+  if (current.row() == totals) {
+    if (action == MoveUp && totals > 0) return model_->index(totals - 1, current.column());
+    const bool down = action == MoveDown || action == MovePageDown || action == MoveEnd;
+    return down || !next.isValid() ? current : next;
+  }
+  const QModelIndex last = model_->index(totals, current.column());
+  switch (action) {
+    case MoveDown:
+      return current.row() == totals - 1 ? last : next;
+    case MovePageDown:
+      return rowAt(visualRect(current).bottom() + viewport()->height()) < 0 ? last : next;
+    case MoveEnd:
+      return modifiers & Qt::ControlModifier ? last : next;
+    default:
+      return next;
+  }
 }
 
 void Grid::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #include "dues/dues_statistics.h"
 
 #include <numeric>
+#include <optional>
 #include <ranges>
 
 #include "db/members.h"
@@ -56,11 +57,17 @@ QStringList PaidGroups(Connection& connection, const QString& grouping, const QS
   return InCalendarOrder(connection.Read(groups)).Texts();
 }
 
-QString LatestGroupOf(const QStringList& groups, const QString& year) {
+QString LatestGroupOf(const QStringList& groups, const QString& year, QDate today) {
   // Every group's text begins with its year.
-  const auto within = std::ranges::find_if(groups | std::views::reverse,
-                                           [&](const QString& group) { return group.startsWith(year); });
-  return within != groups.rend() ? *within : groups.value(groups.size() - 1);
+  const auto latest = [&](auto&& wanted) {
+    const auto found = std::ranges::find_if(groups | std::views::reverse, wanted);
+    return found != groups.rend() ? std::optional(*found) : std::nullopt;
+  };
+  const auto within = [&](const QString& group) { return group.startsWith(year); };
+  // A month paid ahead would show nearly everyone blank, as if only those who prepaid had paid at all.
+  const QString this_month = Month{today.year(), today.month()}.Text();
+  const auto come = [&](const QString& group) { return within(group) && !ComesEarlier(this_month, group); };
+  return latest(come).value_or(latest(within).value_or(groups.value(groups.size() - 1)));
 }
 
 Result DuesByGroup(Connection& connection, const DuesRequest& request) {

@@ -24,8 +24,9 @@ QString ManagerScope(const LoginState& login);
 // The groups that payments fall into within the year, in calendar order. The widest grouping lists every
 // year.
 QStringList PaidGroups(Connection& connection, const QString& grouping, const QString& year);
-// Of such groups the latest within the year, or else the latest of all.
-QString LatestGroupOf(const QStringList& groups, const QString& year);
+// Of such groups the latest within the year that has begun by today, or else the latest within the year, or
+// else the latest of all.
+QString LatestGroupOf(const QStringList& groups, const QString& year, QDate today);
 
 // 总笔数 and 缴费合计 of each group, in calendar order. The keywords search the paid months.
 Result DuesByGroup(Connection& connection, const DuesRequest& request);

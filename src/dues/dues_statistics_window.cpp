@@ -142,8 +142,8 @@ QWidget* DuesStatisticsWindow::BuildConditions() {
 
 void DuesStatisticsWindow::Reload() {
   preset_period_.Set(PresetPeriod(Db()));
-  // On a month long past, or one paid ahead in another year, every member's sum would be blank, as if nobody
-  // had paid.
+  // On a month long past, or one that only some have paid ahead, every member's sum would be blank, as if
+  // nobody had paid.
   FillStatisticsConditions();
   ShowTab();
 }
@@ -153,7 +153,8 @@ void DuesStatisticsWindow::FillStatisticsConditions() {
   const QStringList groups = PaidGroups(Db(), groups_.grouping->currentText(), year);
   group_->clear();
   group_->addItems(groups);
-  group_->setCurrentIndex(static_cast<int>(groups.indexOf(LatestGroupOf(groups, year))));
+  group_->setCurrentIndex(
+      static_cast<int>(groups.indexOf(LatestGroupOf(groups, year, Station().Time.Today()))));
 }
 
 void DuesStatisticsWindow::ShowTab() {

@@ -1,5 +1,6 @@
 #include "finance/finance_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -45,8 +46,14 @@ void OpenFinanceFile(EncryptedConnection& connection, const ProgramFolder& folde
     }
   } catch (const Failure& failure) {
     connection.Close();
-    throw Failure(QString("无法打开 %1：文件可能丢失或损坏，或者 %2 中的密码不对。\n%3")
-                      .arg(folder.Path(kFinanceFile), kPasswordFile, failure.Message() + failure.Cause()));
+    // The engine's own advice would send the officer to the program's backup, which holds the shared
+    // database alone: restoring it would overwrite the register and still leave no cash book. Nor can the
+    // engine tell a wrong key from a damaged file.
+    const auto* refusal = dynamic_cast<const EngineFailure*>(&failure);
+    throw Failure(QString("无法打开 %1：%2 中的密码与它不符，或者文件丢失、损坏。请先核对密码；文件丢失或损坏"
+                          "时，请用财务人员自己保存的 cw.mdb 副本放回原处。程序的数据备份不含财务数据。\n%3")
+                      .arg(QDir::toNativeSeparators(folder.Path(kFinanceFile)), kPasswordFile,
+                           refusal ? refusal->EngineText() : failure.Message() + failure.Cause()));
   }
 }
 

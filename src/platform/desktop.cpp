@@ -7,7 +7,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QTextEdit>
 #include <QUrl>
 
 #include <optional>
@@ -47,6 +49,32 @@ std::optional<QString> AssociatedProgram(const QString& path) {
   return ask({"default", type->section(u';', 0, 0).trimmed()});
 }
 
+// Qt sizes a box for its first text alone and gives the detail a pane of four lines, so an advice under a
+// short message, or a path, was broken into a narrow column. The box is made as wide as its longest line,
+// within a width that leaves room around it on a small screen, and the detail's pane as tall as its text,
+// within a part of the screen's height.
+void FitToText(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  const QRect screen = box.screen()->availableGeometry();
+  const int widest_text = std::min(640, screen.width() - 160);
+  int widest_line = 0;
+  for (const QString& text : {box.text(), box.informativeText(), box.detailedText()}) {
+    for (const QString& line : text.split(u'\n'))
+      widest_line = std::max(widest_line, box.fontMetrics().horizontalAdvance(line));
+  }
+  const int width = std::min(widest_text, widest_line) + 100;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0,
+                1, grid->columnCount());
+
+  auto* pane = box.findChild<QTextEdit*>();
+  if (pane == nullptr) return;
+  QTextDocument& document = *pane->document();
+  document.setTextWidth(width - 2 * pane->frameWidth() - 30);
+  const int height = static_cast<int>(document.size().height()) + 2 * pane->frameWidth() + 8;
+  pane->setFixedHeight(std::clamp(height, pane->fontMetrics().lineSpacing() * 3, screen.height() / 3));
+}
+
 }  // namespace
 
 void Desktop::Inform(QWidget* parent, const QString& message, const QString& detail) {
@@ -54,6 +82,7 @@ void Desktop::Inform(QWidget* parent, const QString& message, const QString& det
                   QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.setDetailedText(detail);
+  FitToText(box);
   box.exec();
 }
 
@@ -61,19 +90,14 @@ void Desktop::InformDone(QWidget* parent, const QString& message, const QString&
   QMessageBox box(QMessageBox::Information, "提示", message, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.setInformativeText(detail);
-  // The box takes its width from the short message, and would break a path into pieces on four lines.
-  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-    constexpr int kWidest = 640;
-    const int width = std::min(kWidest, box.fontMetrics().horizontalAdvance(detail) + 100);
-    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
-                  0, 1, grid->columnCount());
-  }
+  FitToText(box);
   box.exec();
 }
 
 bool Desktop::Confirm(QWidget* parent, const QString& question) {
   QMessageBox box(QMessageBox::Question, "请确认", question, QMessageBox::Ok | QMessageBox::Cancel, parent);
   box.setTextFormat(Qt::PlainText);
+  FitToText(box);
   return box.exec() == QMessageBox::Ok;
 }
 
@@ -82,6 +106,7 @@ bool Desktop::ConfirmRisk(QWidget* parent, const QString& question) {
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Cancel);
   box.setEscapeButton(QMessageBox::Cancel);
+  FitToText(box);
   return box.exec() == QMessageBox::Ok;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -8,6 +9,8 @@
 #include "platform/failure.h"
 
 namespace quorvane {
+
+QString TypedPath(const QString& typed) { return QDir::cleanPath(QDir::home().absoluteFilePath(typed)); }
 
 QByteArray ReadFile(const QString& path) {
   QFile file(path);

@@ -30,9 +30,12 @@ QString ProgramFolder::Path(const QString& relative) const {
   return QDir::cleanPath(root_ + u'/' + relative);
 }
 
-void ProgramFolder::Prepare(const QString& assets, const std::function<void()>& finish) const {
+void ProgramFolder::Prepare(const QString& assets, const std::function<void()>& finish,
+                            const QStringList& written) const {
+  // The mark is hidden, so a folder copied to a new computer without hidden files has lost it: what is in
+  // it then tells whether it is the program's.
   const bool laid_out = QFile::exists(Path(kLaidOutMark));
-  if (!laid_out) RequireOwnOrEmpty(assets);
+  if (!laid_out) RequireOwnOrEmpty(assets, written);
   for (const char* folder : kFolders) RequireWritable(Path(folder));
   if (laid_out) return;
 
@@ -43,8 +46,8 @@ void ProgramFolder::Prepare(const QString& assets, const std::function<void()>& 
 }
 
 // The folder is made private and filled, so a folder of the user's own, such as his home, must not be taken.
-void ProgramFolder::RequireOwnOrEmpty(const QString& assets) const {
-  QStringList own = QDir(assets).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+void ProgramFolder::RequireOwnOrEmpty(const QString& assets, const QStringList& written) const {
+  QStringList own = QDir(assets).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) + written;
   for (const char* folder : kFolders) own << folder;
   const QFileInfoList present =
       QDir(root_).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);

@@ -92,7 +92,17 @@ void MemberRecordWindow::Save() {
   editor_.RequireFilled(kRequiredFieldsMissing);
   const Assignments values = editor_.Values(editor_.Columns().mid(1));
   RegainConnection();
-  selected_record_number_ = Store(values);
+  try {
+    selected_record_number_ = Store(values);
+  } catch (const Failure&) {
+    // Another workstation may have deleted the record being changed. The list then shows that it is gone, and
+    // with nothing left to save the editor locks as after 删除.
+    if (!adding_) {
+      ListRecords();
+      if (grid_->Notice().isEmpty() && !grid_->Rows().Texts().contains(NumberInEditor())) LetGoOfRecord();
+    }
+    throw;
+  }
   editor_.SetText("记录编号", selected_record_number_);
   adding_ = false;
   SetEditing(false);
@@ -109,16 +119,24 @@ QString MemberRecordWindow::Store(Assignments values) {
 void MemberRecordWindow::Remove() {
   if (!Confirm("确定要删除当前选中的数据么？") || selected_record_number_.isEmpty()) return;
   store_.Remove(member_, selected_record_number_);
-  // The number may be given again, and must not then name that other record.
-  selected_record_number_.clear();
-  // A record that was being changed is gone, so there is nothing left to save: the editor locks, and 新增
-  // is open again. A new record in the editor is not the deleted one and stays.
-  if (!adding_) {
-    editor_.SetText("记录编号", {});
-    SetEditing(false);
+  // A new record in the editor is not the deleted one and stays.
+  if (adding_) {
+    // The number may be given again, and must not then name that other record.
+    selected_record_number_.clear();
+  } else {
+    LetGoOfRecord();
   }
   ListRecords();
   Removed();
+}
+
+void MemberRecordWindow::LetGoOfRecord() {
+  // The number may be given again, and must not then name that other record.
+  selected_record_number_.clear();
+  // The record that was being changed is gone, so there is nothing left to save: the editor locks, and 新增
+  // is open again.
+  editor_.SetText("记录编号", {});
+  SetEditing(false);
 }
 
 void MemberRecordWindow::SetEditing(bool editing) {

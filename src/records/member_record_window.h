@@ -43,6 +43,7 @@ class MemberRecordWindow : public Window {
   void Modify();
   void Save();
   void Remove();
+  void LetGoOfRecord();
   void SetEditing(bool editing);
   void RegainConnection();
 

@@ -308,6 +308,10 @@ TEST_P(AccountsTest, EnterLeadsThroughTheNewPasswordToTheChange) {
     PressEnter(*window, "编辑框_确认新密码");
     ui.RequireAllTaken();
   }
+  // Once changed, the password is not changed again by Enter, as 确定 is disabled.
+  for (const char* box : {"编辑框_输入新密码", "编辑框_确认新密码"}) Type(*window, box, "又一个");
+  PressEnter(*window, "编辑框_确认新密码");
+  EXPECT_FALSE(IsEnabled(*window, "按钮_确定"));
   EXPECT_EQ(Authenticate(connection, "王芳", "新口令").CurrentUserNumber, "YH001");
 }
 

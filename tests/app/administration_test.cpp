@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QScopeGuard>
 
 #include "app/main_window.h"
 #include "db/backup.h"
@@ -101,7 +102,16 @@ TEST_P(AdministrationTest, AboutTellsTheVersion) {
 
 TEST_P(AdministrationTest, EachBackupIsAPrivateFileOfItsOwn) {
   QStringList written;
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", folder.path().toUtf8());
+  const auto restore_home = qScopeGuard([&] { qputenv("HOME", home); });
+  ASSERT_TRUE(QDir(folder.path()).mkpath("备份/五月"));
   ui.ExpectWindow("DatabaseBackupWindow", [&](QDialog& window) {
+    // Typed as a folder of his own: the program's working folder is nothing that the officer knows of.
+    Type(window, "编辑框_备份目录", "备份/./五月");
+    ClickAndRead(window, "按钮_执行备份", "数据备份成功！");
+    EXPECT_EQ(ui.LastDetail(), folder.filePath("备份/五月/vozizevad_ivar2026年05月18日09时30分00秒.bak"));
+    EXPECT_TRUE(QFile::exists(ui.LastDetail()));
     Type(window, "编辑框_备份目录", "");
     ClickAndRead(window, "按钮_执行备份", "请选择备份文件保存目录！");
     Type(window, "编辑框_备份目录", folder.filePath("没有这个目录"));

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QUuid>
 
 #include "app/command_line.h"
 #include "app/stored_settings.h"
@@ -190,6 +191,40 @@ TEST_P(StartUpTest, ADamagedLoginFileIsReportedOnceOverTheLoginWindowAndLeftAlon
   EXPECT_EQ(ReadFile(path), damaged);
 }
 
+// As an officer moving to a new computer copies it: with a shell's `*` or a file manager, neither of which
+// sees the hidden files.
+void CopyVisibleFiles(const QString& from, const QString& to) {
+  ASSERT_TRUE(QDir().mkpath(to));
+  ASSERT_EQ(QProcess::execute("/bin/sh", {"-c", "cp -r \"$0\"/* \"$1\"/", from, to}), 0);
+}
+
+TEST_P(StartUpTest, AProgramFolderCopiedWithoutItsHiddenFilesIsStillTheProgramsFolder) {
+  ui.ExpectWindow("LoginWindow", [](QDialog& window) { LogIn(window, "admin", kAdministratorPassword); });
+  ASSERT_TRUE(StartUp(station, false));
+  ASSERT_TRUE(QFile::exists(station.Folder.Path("main.ini")));
+
+  const QTemporaryDir computers;
+  const QString moved = computers.filePath("new");
+  CopyVisibleFiles(home.path(), moved);
+  const QByteArray settings = ReadFile(moved + "/ini/sysdata.ini");
+  Workstation next(ProgramFolder(moved), ui, clock);
+  next.Settings.DatabaseName = station.Settings.DatabaseName;
+  ui.ExpectWindow("LoginWindow", [&](QDialog& window) {
+    EXPECT_EQ(TextOf(window, "编辑框_用户名称"), "admin");
+    LogIn(window, "admin", kAdministratorPassword);
+  });
+  ASSERT_TRUE(StartUp(next, false));
+  EXPECT_EQ(ReadFile(moved + "/ini/sysdata.ini"), settings);
+
+  // A file that is none of the program's still tells a folder of the user's own.
+  const QString other = computers.filePath("other");
+  CopyVisibleFiles(home.path(), other);
+  ReplaceFile(other + "/简历.docx", "PK");
+  Workstation elsewhere(ProgramFolder(other), ui, clock);
+  EXPECT_THAT([&] { StartUp(elsewhere, false); },
+              testing::ThrowsMessage<Failure>(testing::HasSubstr("中已有别的文件")));
+}
+
 TEST_P(StartUpTest, ANewerDatabaseIsRefused) {
   connection.Execute(Update(db::kVersion, {{"版本", db::kSchemaVersion + 1}}, "1 = 1"));
   ui.ExpectMessage("该数据库由更新版本的 Quorvane 创建，请先升级本程序。");
@@ -262,6 +297,48 @@ TEST_P(ServerStartTest, AStoredServerThatFailsIsExplainedBeforeTheSettingsWindow
     EXPECT_FALSE(StartUp(station, false));
     EXPECT_THAT(ui.LastDetail(), HasText(detail));
   }
+}
+
+// A login that may do no more on the server than log in, as one made by hand for a new workstation.
+ConnectionSettings BareLogin(Connection& server, const ConnectionSettings& like) {
+  const QString name = "bare_" + QUuid::createUuid().toString(QUuid::Id128).left(12);
+  server.Execute("CREATE ROLE " + Name(name) + " LOGIN PASSWORD 'Bare-2026'");
+  return {like.ServerAddress, name, "Bare-2026", like.DatabaseName};
+}
+
+void DropLogin(Connection& server, const ConnectionSettings& login) {
+  server.Execute("DROP ROLE " + Name(login.DatabaseUserName));
+}
+
+TEST_P(ServerStartTest, ALoginWithoutRightsIsToldWhichRightItLacks) {
+  const ConnectionSettings bare = BareLogin(connection, station.Settings);
+  const auto drop = qScopeGuard([&] {
+    station.Settings = database.Settings();
+    station.ConnectDatabase();
+    DropLogin(connection, bare);
+  });
+
+  // On the union's database, whose tables it may not read: the advice stands in the message.
+  station.Settings = bare;
+  StoreConnectionSettings(station);
+  ui.ExpectMessage(
+      "数据读取失败！\n这个数据库登录名没有使用工作表的权限。请在“数据库连接设置”中改用建立数据库时的登录名，"
+      "或请管理服务器的人为它授权。\n接下来请在“数据库连接设置”中核对。");
+  // A first workstation, for which the database is still to be made.
+  ui.ExpectWindow("ConnectionSettingsWindow", [&](QDialog& window) {
+    EXPECT_THAT(ui.LastDetail(), HasText("permission denied"));
+    EXPECT_THAT(ui.LastDetail(), Not(HasText("使用工作表的权限")));
+    station.Settings.DatabaseName = database.Settings().DatabaseName + "_new";
+    ui.ExpectMessage("数据库连接失败，请检查相关设置是否正确。");
+    Connect(window, bare);
+    EXPECT_THAT(ui.LastDetail(), HasText("这个数据库登录名无权建立数据库 " + station.Settings.DatabaseName +
+                                         "。请管理服务器的人为它授予建立数据库的权限（createuser "
+                                         "--createdb），或改用有这项权限的登录名。"));
+    EXPECT_THAT(ui.LastDetail(), Not(HasText("建立数据库时的登录名")));
+    ui.ExpectQuestion("确定要取消登录么？");
+    Click(window, "按钮_取消");
+  });
+  EXPECT_FALSE(StartUp(station, false));
 }
 
 using LocalStartTest = NewWorkstationTest;

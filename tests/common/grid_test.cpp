@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QScrollBar>
+#include <QTest>
 
 #include "support/printers.h"
 #include "support/user.h"
@@ -54,6 +55,56 @@ TEST_F(GridTest, TheTotalsRowIsNeitherTickedNorChosen) {
   for (const int row : {1, 1, 3}) ClickRow(window, row);
   EXPECT_THAT(chosen, ElementsAre(1, 1));
   EXPECT_EQ(grid->CurrentKey(), "");
+}
+
+// Too long for the grid, so that the totals are pinned under the rows.
+TEST_F(GridTest, PinnedTotalsAreStillTheLastRow) {
+  Result rows({{"会员编号"}, {"金额", kMoney}});
+  for (int row = 0; row < 30; ++row) rows.AddRow({QString::number(row), 1});
+  grid->FillGridFromRecordset(rows, {.totals = {"金额"}, .ticks = true});
+  QList<int> clicked;
+  QObject::connect(grid, &Grid::clicked, [&](const QModelIndex& cell) { clicked << cell.row(); });
+
+  ClickRow(window, 4);
+  ClickRow(window, 30);
+  EXPECT_THAT(clicked, ElementsAre(4, 30));
+  EXPECT_EQ(grid->currentIndex().row(), 30);
+  EXPECT_EQ(grid->CurrentKey(), "");
+  EXPECT_THAT(grid->selectionModel()->selectedRows(), ElementsAre(grid->model()->index(30, 0)));
+
+  const auto* shown = grid->childAt(grid->width() / 2, grid->height() - 2 * grid->frameWidth() - 18);
+  const auto* totals = qobject_cast<const QTableView*>(shown ? shown->parentWidget() : nullptr);
+  ASSERT_TRUE(totals);
+  const auto in_sight = [&] { return totals->indexAt(totals->viewport()->rect().center()).row(); };
+  // The wheel over the totals scrolls the rows above them.
+  const QScrollBar& rows_scroll = *grid->verticalScrollBar();
+  TurnWheelOverRow(window, 30, -20);
+  EXPECT_EQ(in_sight(), 30);
+  EXPECT_EQ(rows_scroll.value(), rows_scroll.maximum());
+  TurnWheelOverRow(window, 30, 2);
+  EXPECT_EQ(in_sight(), 30);
+  EXPECT_LT(rows_scroll.value(), rows_scroll.maximum());
+
+  const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(grid, key, modifiers);
+    return grid->currentIndex().row();
+  };
+  EXPECT_EQ(press(Qt::Key_Up), 29);
+  EXPECT_EQ(press(Qt::Key_Down), 30);
+  EXPECT_EQ(press(Qt::Key_Down), 30);
+  EXPECT_EQ(press(Qt::Key_Home, Qt::ControlModifier), 0);
+  EXPECT_EQ(press(Qt::Key_End, Qt::ControlModifier), 30);
+  EXPECT_LT(press(Qt::Key_PageUp), 20);
+  EXPECT_LT(press(Qt::Key_PageDown), 30);
+  for (int page = 0; page < 3; ++page) press(Qt::Key_PageDown);
+  EXPECT_EQ(press(Qt::Key_PageDown), 30);
+  EXPECT_EQ(in_sight(), 30);
+
+  // While a window takes the choosing from the rows, the totals are not chosen either.
+  press(Qt::Key_Up);
+  grid->setSelectionMode(QAbstractItemView::NoSelection);
+  ClickRow(window, 30);
+  EXPECT_THAT(grid->selectionModel()->selectedRows(), ElementsAre(grid->model()->index(29, 0)));
 }
 
 TEST_F(GridTest, WidthsFollowTheFormulasButCutNothingOff) {

@@ -158,9 +158,10 @@ TEST_P(DuesStatisticsTest, EveryGroupingAddsUpTheAmountsAsShown) {
 TEST_P(DuesStatisticsTest, ShowsWhatEachMemberPaidAndWhoStillOwes) {
   const auto window = Show<DuesStatisticsWindow>();
   ShowTab(*window, 1);
-  EXPECT_EQ(TextOf(*window, "组合框_统计条件"), "2026年12月");
+  Choose(*window, "组合框_统计条件", "2026年12月");
   EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("￥10.00", "￥20.00", "", "￥30.00"));
   Choose(*window, "组合框_统计角度", "季度");
+  Choose(*window, "组合框_统计条件", "2026年第四季度");
   EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("￥30.00", "￥60.00", "", "￥90.00"));
   Choose(*window, "组合框_统计条件", "2026年第三季度");
   SearchDay(*window, "按钮_时段查询", "2026-5-6");
@@ -190,12 +191,21 @@ TEST_P(DuesStatisticsTest, ShowsWhatEachMemberPaidAndWhoStillOwes) {
   Trigger(*window, "导出数据");
 }
 
-// In May 2026 王芳 has prepaid up to August 2027, yet the window opens on its own year.
-TEST_P(DuesStatisticsTest, OpensOnTheLatestGroupPaidWithinTheChosenYear) {
+// In May 2026 王芳 and 李强 have prepaid to December and 王芳 up to August 2027, yet the window opens on the
+// latest month that has come, within its own year.
+TEST_P(DuesStatisticsTest, OpensOnTheLatestGroupPaidThatHasComeWithinTheChosenYear) {
   Pay("HY1", {{2027, 1}, {2027, 8}}, 10, "陈会计", 8);
+  {
+    const auto window = Show<DuesStatisticsWindow>();
+    ShowTab(*window, 1);
+    EXPECT_EQ(TextOf(*window, "组合框_统计条件"), "2026年4月");
+    Choose(*window, "组合框_统计角度", "季度");
+    EXPECT_EQ(TextOf(*window, "组合框_统计条件"), "2026年第二季度");
+  }
+  clock.now = QDateTime({2026, 9, 30}, {17, 0});
   const auto window = Show<DuesStatisticsWindow>();
   ShowTab(*window, 1);
-  EXPECT_EQ(TextOf(*window, "组合框_统计条件"), "2026年12月");
+  EXPECT_EQ(TextOf(*window, "组合框_统计条件"), "2026年9月");
   EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("￥10.00", "￥20.00", "", "￥30.00"));
   EXPECT_EQ(ItemsOf(*window, "组合框_统计条件").first(), "2026年1月");
 
@@ -251,6 +261,7 @@ TEST_P(DuesStatisticsTest, ABadDateTextStopsOnlyTheListsThatSearchByDate) {
 TEST_P(DuesStatisticsTest, ExportsAmountsAsFiguresWithTwoDecimals) {
   const auto window = Show<DuesStatisticsWindow>();
   ShowTab(*window, 1);
+  Choose(*window, "组合框_统计条件", "2026年12月");
   ui.ExpectOpenedFile([](const QString& path) {
     const QStringList rows = WorkbookRows(path);
     ASSERT_EQ(rows.size(), 4);

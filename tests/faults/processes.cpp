@@ -72,6 +72,15 @@ Outcome WorkstationProcess::Save(WriteFault fault, int nth) {
 ServerProcess::ServerProcess() {
   const QStringList login = child_.Answer();
   settings_ = {login.value(0), login.value(1), login.value(2)};
+  log_ = login.value(3);
+}
+
+int ServerProcess::RefusedLogins() const {
+  // The server logs by another process, which is given a moment.
+  QThread::msleep(300);
+  QFile log(log_);
+  if (!log.open(QIODevice::ReadOnly)) throw Failure(log_ + ": " + log.errorString());
+  return static_cast<int>(log.readAll().count("FATAL:  password authentication failed"));
 }
 
 void ServerProcess::Order(const QString& order) {

@@ -52,6 +52,8 @@ class ServerProcess {
   ServerProcess();
 
   const ConnectionSettings& Settings() const { return settings_; }
+  // The logins that the server has refused since it was made.
+  int RefusedLogins() const;
   // Without a word to its clients, as in a power cut.
   void Stop() { Order("stop"); }
   void Start() { Order("start"); }
@@ -61,6 +63,7 @@ class ServerProcess {
 
   Child child_{QUORVANE_TESTS_DIR "/faults/server.sh"};
   ConnectionSettings settings_;
+  QString log_;
 };
 
 // Returns once the server lists that many sessions of that database for which the condition holds.

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# A cluster that a test can stop and start: tells how to reach it, then obeys and echoes "stop" and "start".
+# A cluster that a test can stop and start: tells how to reach it and where it logs, then obeys and echoes
+# "stop" and "start".
 # It is removed when the input ends, so also when the test has crashed.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
 
 start_cluster -c fsync=off
-printf '%s\t%s\t%s\n' "$QUORVANE_PG_SERVER" "$QUORVANE_PG_USER" "$QUORVANE_PG_PASSWORD"
+printf '%s\t%s\t%s\t%s\n' "$QUORVANE_PG_SERVER" "$QUORVANE_PG_USER" "$QUORVANE_PG_PASSWORD" "$cluster/log"
 while read -r order; do
   # Only a restart takes up the options of the first start.
   as_cluster_owner "$QUORVANE_PG_BIN/pg_ctl" -D "$cluster/data" -l "$cluster/log" -m immediate -w \

@@ -1,4 +1,8 @@
+#include "app/connection_settings_window.h"
+#include "common/grid.h"
 #include "db/set_up.h"
+#include "dues/dues_statistics_window.h"
+#include "members/member_management_window.h"
 #include "platform/guard.h"
 #include "processes.h"
 #include "support/workstation_test.h"
@@ -67,6 +71,64 @@ TEST_P(StoppedServerTest, TheUserIsToldAndSavesTheSameInputWhenItIsBack) {
   EXPECT_TRUE(desk.Save().done);
   EXPECT_THAT(Ledgers(), ElementsAre("ZZ202601|100|现金"));
   EXPECT_EQ(connection.ReadValue(Select(db::kDuesMonths).Count()).Integer(), 4);
+}
+
+// A restart that nobody noticed, as after a power cut in the night: every open workstation still holds its
+// old connection.
+TEST_P(StoppedServerTest, TheFirstCommandAfterARestartWorks) {
+  WorkstationProcess desk(station);
+  desk.Prepare({"dues", "HY1", "2", "5", "现金"});
+  station.Login = {db::kAdministratorName, "GL0001"};
+  dues::DuesStatisticsWindow statistics(station, nullptr);
+  statistics.show();
+  members::MemberManagementWindow window(station, nullptr);
+  window.show();
+  const Grid& list = Find<Grid>(window, kMainGrid);
+  ASSERT_EQ(list.RowCount(), 1);
+  connection.Execute(Insert(db::kMembers, {{"会员编号", "HY2"}, {"姓名", "李强"}}));
+
+  server.Stop();
+  server.Start();
+  // Reads, and a save, whose first step is to begin a transaction.
+  Click(statistics, "按钮_刷新");
+  EXPECT_EQ(Find<Grid>(statistics, kMainGrid).Notice(), "");
+  Click(window, "按钮_刷新");
+  EXPECT_EQ(list.RowCount(), 2);
+  const Outcome saved = desk.Save();
+  EXPECT_TRUE(saved.done) << qPrintable(saved.message + saved.detail);
+  EXPECT_THAT(Ledgers(), ElementsAre("ZZ202601|100|现金"));
+
+  // Inside a transaction nothing is run again: what went before it is gone with the old connection.
+  server.Stop();
+  server.Start();
+  EXPECT_THROW(
+      {
+        Transaction transaction(connection, Transaction::Mode::kSnapshot);
+        server.Stop();
+        server.Start();
+        connection.Read(Select(db::kMembers).Columns({"姓名"}));
+      },
+      ConnectionLost);
+  EXPECT_EQ(connection.ReadValue(Select(db::kMembers).Count()).Integer(), 2);
+}
+
+// A server that locks a login out after a few failures must not do so after one mistyped password.
+TEST_P(StoppedServerTest, AMistypedPasswordIsOneRefusedLoginAPress) {
+  ConnectionSettings typed = server.Settings();
+  typed.DatabasePassword = "wrong";
+  const QString existing = station.Settings.DatabaseName;
+  // On the union's database, and as the first workstation, for which it is still to be made.
+  for (const QString& database : {existing, existing + "_new"}) {
+    station.Settings.DatabaseName = database;
+    app::ConnectionSettingsWindow window(station, nullptr);
+    window.show();
+    const int before = server.RefusedLogins();
+    ui.ExpectMessage("数据库连接失败，请检查相关设置是否正确。");
+    Connect(window, typed);
+    EXPECT_THAT(ui.LastDetail(), HasText("数据库登录名或密码不对")) << qPrintable(database);
+    EXPECT_THAT(ui.LastDetail(), HasText("password authentication failed")) << qPrintable(database);
+    EXPECT_EQ(server.RefusedLogins() - before, 1) << qPrintable(database);
+  }
 }
 
 }  // namespace

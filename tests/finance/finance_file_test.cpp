@@ -49,6 +49,14 @@ TEST_P(FinanceFileTest, ALostOrDamagedBookDoesNotLookEmptyAndIsLeftAsItIs) {
     EXPECT_EQ(TextOf(*window, "透明标签_余额"), "");
     ClickFor(*window, "按钮_打印明细", "数据读取失败！");
     ClickFor(*window, "按钮_新账登记", "数据读取失败！");
+    // The engine cannot tell a wrong key from a damaged file. The program's backup holds only the shared
+    // database, so restoring it would overwrite the register and still leave no cash book.
+    EXPECT_THAT(
+        detail.section(u'\n', 0, 0),
+        HasText("ini/finance.ini 中的密码与它不符，或者文件丢失、损坏。请先核对密码；文件丢失或损坏时，"
+                "请用财务人员自己保存的 cw.mdb 副本放回原处。程序的数据备份不含财务数据。"))
+        << detail;
+    EXPECT_THAT(detail, Not(HasText("备份恢复"))) << detail;
     return detail;
   };
   const QByteArray whole = ReadFile(path);
@@ -60,8 +68,7 @@ TEST_P(FinanceFileTest, ALostOrDamagedBookDoesNotLookEmptyAndIsLeftAsItIs) {
     EXPECT_TRUE(ReadFile(path) == damaged);
     // An empty file is an empty book to the engine, which has nothing to say of it.
     if (!damaged.isEmpty()) {
-      EXPECT_THAT(detail.section(u'\n', 1, 1), HasText("数据库文件已损坏，或者不是本程序的文件。")) << detail;
-      EXPECT_THAT(detail.section(u'\n', -1), Not(HasText("数据库文件"))) << detail;
+      EXPECT_FALSE(detail.section(u'\n', 1).isEmpty()) << detail;
     }
   }
 

@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QTest>
 #include <QToolTip>
 
 #include "cash_book_test.h"
@@ -144,6 +145,42 @@ TEST_P(LedgerTest, ChangesAndDeletesOnlyTheEntryThatIsShownSelected) {
   In(*ledger, "按钮_账目修改", "FinanceEntryEditWindow", [&](QDialog& editor) {
     CashBook(file).Remove("CW20250031");
     ClickFor(editor, "按钮_保存", "数据保存失败！");
+  });
+}
+
+class LongLedgerTest : public LedgerTest {
+ protected:
+  // Thirty more expenses of ten yuan, each of a category of its own: more rows than the grids have room for.
+  LongLedgerTest() {
+    for (int entry = 11; entry <= 40; ++entry) {
+      Book(QString("CW202600%1").arg(entry), {2026, 3, entry - 10}, kExpense, QString("类别%1").arg(entry),
+           "", "陈静", 10);
+    }
+    Click(*ledger, "按钮_清除查询");
+  }
+};
+INSTANTIATE_TEST_SUITE_P(, LongLedgerTest, testing::Values(Engine::kSqlite),
+                         testing::PrintToStringParamName());
+
+TEST_P(LongLedgerTest, ChoosingTheTotalsChoosesNoEntry) {
+  const int totals = GridRows(*ledger).size() - 1;
+  ClickRow(*ledger, 3);
+  ClickRow(*ledger, totals);
+  Snapshot(*ledger, "TotalsChosen");
+  ClickFor(*ledger, "按钮_账目修改", kNoSelection);
+  TurnWheelOverRow(*ledger, totals, 3);
+  QTest::keyClick(&Find<Grid>(*ledger, kMainGrid), Qt::Key_Up);
+  In(*ledger, "按钮_账目修改", "FinanceEntryEditWindow", [&](QDialog& editor) {
+    EXPECT_EQ(TextOf(editor, "编辑框_财务编号"), GridColumn(*ledger, "财务编号")[totals - 1]);
+  });
+}
+
+TEST_P(LongLedgerTest, TheStatisticsTellTheirTotalInCapitalFigures) {
+  In(*ledger, "按钮_财务统计", "FinanceStatisticsWindow", [&](QDialog& window) {
+    EXPECT_EQ(GridColumn(window, "经费类别").size(), 33);
+    ClickRow(window, 32);
+    EXPECT_EQ(QToolTip::text(), "壹仟伍佰捌拾元伍角");
+    Snapshot(window, "LongList");
   });
 }
 

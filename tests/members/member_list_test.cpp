@@ -204,6 +204,8 @@ TEST_P(MemberListTest, ThePanelShowsTheChosenMembersLatestDues) {
   window->resize(kWindowRoom);
   QApplication::processEvents();
   EXPECT_EQ(LastRowInSight(Find<Grid>(*window, payments)), "合计");
+  TurnWheelOverRow(*window, static_cast<int>(GridRows(*window, payments).size()) - 1, 2, payments);
+  EXPECT_EQ(LastRowInSight(Find<Grid>(*window, payments)), "合计");
   Snapshot(*window);
   EXPECT_EQ(station.CurrentMemberNumber, "HY1");
   EXPECT_EQ(TextOf(*window, "编辑框_电话"), "13857501234");

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "platform/files.h"
 #include "support/desktop_programs.h"
+#include "support/scripted_desktop.h"
 
 namespace quorvane {
 namespace {
@@ -63,6 +68,66 @@ TEST(DesktopTest, EnterTakesTheSafeAnswerOnlyWhereOkCannotBeUndone) {
   EXPECT_FALSE(risky.ok);
   EXPECT_EQ(risky.default_button, "取消");
   EXPECT_EQ(risky.focused, "取消");
+}
+
+// Opens the detail, as an officer who wants to know more would, and gives the box and its detail's pane.
+std::pair<QMessageBox*, QTextEdit*> OpenDetail() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (box == nullptr) return {};
+  for (QAbstractButton* button : box->buttons()) {
+    if (box->buttonRole(button) == QMessageBox::ActionRole) button->click();
+  }
+  QApplication::processEvents();
+  return {box, box->findChild<QTextEdit*>()};
+}
+
+TEST(DesktopTest, AMessageBoxIsAsWideAndItsDetailAsTallAsTheirText) {
+  const QString advice =
+      "这个数据库登录名没有使用工作表的权限。请在“数据库连接设置”中改用建立数据库时的登录名，或请管理服务器的"
+      "人为它授权。";
+  const QString engine_text = "ERROR:  permission denied for table 数据库版本\n(42501)";
+  Desktop desktop;
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    const auto [box, pane] = OpenDetail();
+    ASSERT_TRUE(box != nullptr && pane != nullptr && pane->isVisible());
+    Snapshot(*box, "failure");
+    const QFontMetrics metrics = pane->fontMetrics();
+    // The engine's line is whole, and nothing of the detail lies beyond the pane.
+    EXPECT_GE(pane->viewport()->width(), metrics.horizontalAdvance(engine_text.section(u'\n', 0, 0)));
+    EXPECT_EQ(pane->verticalScrollBar()->maximum(), 0);
+    EXPECT_LE(box->frameGeometry().width(), box->screen()->availableGeometry().width());
+    seen = true;
+    box->accept();
+  });
+  desktop.Inform(nullptr, "数据读取失败！", advice + u'\n' + engine_text);
+  EXPECT_TRUE(seen);
+
+  // A path that names a success stays on one line, if the screen has room for it.
+  const QString path = "/home/wangfang/桌面/工会备份/vozizevad_ivar2026年05月18日09时30分00秒.bak";
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box != nullptr);
+    Snapshot(*box, "success");
+    auto* label = box->findChild<QLabel*>("qt_msgbox_informativelabel");
+    ASSERT_TRUE(label != nullptr);
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(path));
+    box->accept();
+  });
+  desktop.InformDone(nullptr, "数据备份成功！", path);
+
+  // A long question is broken into lines that the screen holds.
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box != nullptr);
+    Snapshot(*box, "question");
+    EXPECT_LE(box->frameGeometry().width(), box->screen()->availableGeometry().width());
+    box->reject();
+  });
+  desktop.ConfirmRisk(
+      nullptr,
+      "执行恢复操作将使数据库中原有的数据被替换成备份文件中的数据，原数据不可再恢复，请务必谨慎操作"
+      "！如果当前数据库中有需要的数据，请务必先执行备份！现在要继续执行恢复操作么？");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "records/batch_record_window.h"
+#include "records/career/appointment_records_window.h"
 #include "records/career/career_records.h"
+#include "records/career/transfer_out_window.h"
 #include "records/conduct/conduct_records.h"
 #include "records/member_record_window.h"
 #include "records/records_fixture.h"
@@ -7,8 +9,11 @@
 namespace quorvane::records {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 // The pattern, tested on the training records.
 class RecordWindowsTest : public RecordsTest {
@@ -90,6 +95,40 @@ TEST_P(RecordWindowsTest, DeletingTheRecordBeingChangedLocksTheEditor) {
     EXPECT_TRUE(IsEnabled(*window, "按钮_保存"));
     EXPECT_EQ(TextOf(*window, "编辑框_记录编号"), added);
   }
+}
+
+// Another workstation has deleted the record being changed: there is nothing left to save, and the list shows
+// that it is gone. Tried on the plain pattern and on both kinds that store more with their records.
+TEST_P(RecordWindowsTest, ARecordDeletedElsewhereEndsItsChange) {
+  const auto changed_after_deletion = [&](auto window, const Table& table) {
+    SCOPED_TRACE(table.Name().toStdString());
+    ClickRow(*window, 0);
+    const QString gone = TextOf(*window, "编辑框_记录编号");
+    ASSERT_FALSE(gone.isEmpty());
+    Click(*window, "按钮_修改");
+    connection.Execute(Delete(table, Equals(table["记录编号"], gone)));
+    ui.ExpectMessage("数据保存失败！");
+    Click(*window, "按钮_保存");
+    EXPECT_THAT(ui.LastDetail(), HasText("该记录已不存在"));
+    EXPECT_THAT(GridColumn(*window, "记录编号"), AllOf(Not(Contains(gone)), Contains("R2")));
+    EXPECT_EQ(TextOf(*window, "编辑框_记录编号"), "");
+    EXPECT_FALSE(IsEnabled(*window, "按钮_保存"));
+    for (const char* button : {"按钮_新增", "按钮_修改", "按钮_删除"})
+      EXPECT_TRUE(IsEnabled(*window, button));
+  };
+  const QDate day(2026, 3, 2);
+  const auto add_two = [&](const Table& table, const Assignments& values) {
+    for (const char* number : {"R1", "R2"}) {
+      Assignments record = {{"记录编号", number}, {"会员编号", "HY1"}};
+      Add(table, record + values);
+    }
+  };
+  add_two(db::kTraining, {{"起始时间", day}, {"截止时间", day}, {"培训学时", 12}, {"培训内容", "劳动法"}});
+  changed_after_deletion(Show<MemberRecordWindow>(TrainingRecords()), db::kTraining);
+  add_two(db::kAppointments, {{"起始时间", day}, {"截止时间", day}, {"所任职务", "女工委员"}});
+  changed_after_deletion(Show<AppointmentRecordsWindow>(), db::kAppointments);
+  add_two(db::kTransfersOut, {{"转出时间", day}, {"接收组织名称", "市总工会"}, {"转出组织名称", "机关工会"}});
+  changed_after_deletion(Show<TransferOutWindow>(), db::kTransfersOut);
 }
 
 TEST_P(RecordWindowsTest, ASaveThatCannotBeMadeKeepsTheInput) {

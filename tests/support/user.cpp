@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "common/date_box.h"
 #include "platform/dates.h"
@@ -49,6 +50,16 @@ QStringList Items(const QAbstractItemModel& model, const QModelIndex& parent = {
     items << indent + item.data().toString() << Items(model, item, indent + u' ');
   }
   return items;
+}
+
+// A row of totals pinned under the rows is clicked where the officer sees it.
+QAbstractItemView& ViewShowing(Grid& grid, int row) {
+  QApplication::processEvents();
+  if (!grid.isRowHidden(row)) return grid;
+  for (auto* view : grid.findChildren<QTableView*>()) {
+    if (view->isVisible() && !view->isColumnHidden(1)) return *view;
+  }
+  throw Failure(grid.objectName() + " does not show that row");
 }
 
 }  // namespace
@@ -145,12 +156,24 @@ QStringList ItemsOf(QWidget& window, const QString& name) {
 
 void ClickRow(QWidget& window, int row, const QString& grid) {
   auto& view = Usable<Grid>(window, grid);
-  ClickCell(view, view.model()->index(row, 1));
+  ClickCell(ViewShowing(view, row), view.model()->index(row, 1));
 }
 
 void DoubleClickRow(QWidget& window, int row, const QString& grid) {
   auto& view = Usable<Grid>(window, grid);
-  ClickCell(view, view.model()->index(row, 1), true);
+  ClickCell(ViewShowing(view, row), view.model()->index(row, 1), true);
+}
+
+void TurnWheelOverRow(QWidget& window, int row, int notches, const QString& grid) {
+  QAbstractItemView& view = ViewShowing(Usable<Grid>(window, grid), row);
+  const QPointF place =
+      view.visualRect(view.model()->index(row, 1)).intersected(view.viewport()->rect()).center();
+  for (int notch = 0; notch < std::abs(notches); ++notch) {
+    QWheelEvent wheel(place, view.viewport()->mapToGlobal(place), {}, {0, notches > 0 ? 120 : -120},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &wheel);
+    QApplication::processEvents();
+  }
 }
 
 void TickRows(QWidget& window, const QList<int>& rows, const QString& grid) {

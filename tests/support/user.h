@@ -46,6 +46,8 @@ inline constexpr char kMainGrid[] = "高级表格1";
 // Rows count from 0. A row reads "1|HY0001|张三", without its check boxes.
 void ClickRow(QWidget& window, int row, const QString& grid = kMainGrid);
 void DoubleClickRow(QWidget& window, int row, const QString& grid = kMainGrid);
+// Towards the first row for a positive number of notches, over the row where it is seen.
+void TurnWheelOverRow(QWidget& window, int row, int notches, const QString& grid = kMainGrid);
 void TickRows(QWidget& window, const QList<int>& rows, const QString& grid = kMainGrid);
 QString GridHeader(const QWidget& window, const QString& grid = kMainGrid);
 QStringList GridRows(const QWidget& window, const QString& grid = kMainGrid);

@@ -21,6 +21,9 @@ QString AdviceOn(Trouble trouble) {
       return "存放数据库的磁盘已满。请腾出磁盘空间后再试。";
     case Trouble::kDamaged:
       return "数据库文件已损坏，或者不是本程序的文件。请用最近的备份恢复。";
+    case Trouble::kNoDatabase:
+      return "服务器上没有本程序的数据库。请核对服务器地址，或请管理服务器的人为这个登录名授予建立数据库的权"
+             "限。";
     case Trouble::kOther:
       break;
   }
@@ -36,7 +39,9 @@ EngineFailure::EngineFailure(const QString& advice, const QString& engine_text)
       engine_text_(engine_text) {}
 
 EngineFailure::EngineFailure(Trouble trouble, const QString& engine_text)
-    : EngineFailure(AdviceOn(trouble), engine_text) {}
+    : EngineFailure(AdviceOn(trouble), engine_text) {
+  trouble_ = trouble;
+}
 
 void Connection::Attempt(const std::function<void()>& work) {
   if (doomed_) throw Failure("此前的一步操作已失败，本次修改全部撤销。");
@@ -46,6 +51,18 @@ void Connection::Attempt(const std::function<void()>& work) {
     doomed_ = InTransaction();
     throw;
   }
+}
+
+void Connection::AttemptAgainIfLost(const std::function<void()>& work,
+                                    const std::function<bool()>& repeatable) {
+  Attempt([&] {
+    try {
+      work();
+    } catch (const ConnectionLost&) {
+      if (InTransaction() || (repeatable && !repeatable())) throw;
+      work();
+    }
+  });
 }
 
 qint64 Connection::Execute(const Sql& statement) {
@@ -100,7 +117,13 @@ bool Connection::Exists(const Table& table, const Sql& condition) {
 }
 
 void Connection::ForEachRow(const Query& query, const RowHandler& handler) {
-  Attempt([&] { Run(query.sql, query.fields, handler); });
+  // Rows that were handed over before the loss would be handed twice.
+  bool handed = false;
+  const RowHandler handing = [&](std::span<Value> cells) {
+    handed = true;
+    handler(cells);
+  };
+  AttemptAgainIfLost([&] { Run(query.sql, query.fields, handing); }, [&] { return !handed; });
 }
 
 bool Connection::HasTable(const QString& name) {
@@ -130,7 +153,9 @@ Transaction::Transaction(Connection& connection, Mode mode) : connection_(connec
     savepoint_ = Sql(QString("SAVEPOINT level%1").arg(connection.depth_));
     connection.Execute(savepoint_);
   } else {
-    connection.Execute(mode == Mode::kWrite ? dialect.BeginWriting() : dialect.BeginSnapshot());
+    // Nothing has been done yet that a lost connection could have taken with it.
+    const Sql begin = mode == Mode::kWrite ? dialect.BeginWriting() : dialect.BeginSnapshot();
+    connection.AttemptAgainIfLost([&] { connection.Run(begin, {}, {}); });
   }
   ++connection.depth_;
 }

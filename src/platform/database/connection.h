@@ -19,8 +19,10 @@ class EngineFailure : public Failure {
 
   const QString& Advice() const { return advice_; }
   const QString& EngineText() const { return engine_text_; }
+  Trouble Kind() const { return trouble_; }
 
  private:
+  Trouble trouble_ = Trouble::kOther;
   QString advice_;
   QString engine_text_;
 };
@@ -80,6 +82,11 @@ class Connection {
   friend class Transaction;
 
   void Attempt(const std::function<void()>& work);
+  // Runs `work` once more, on a new connection, when the old one turns out to have been lost, as it is on
+  // every workstation after the server has restarted. Only for work whose first run cannot have changed
+  // anything and that `repeatable` still allows to be run again; never inside a transaction, whose earlier
+  // steps went with the old connection.
+  void AttemptAgainIfLost(const std::function<void()>& work, const std::function<bool()>& repeatable = {});
 
   int depth_ = 0;
   // PostgreSQL drops a transaction in which a statement failed, and SQLite may. None of them goes on then.

@@ -121,11 +121,11 @@ class PostgresDialect : public Dialect {
   bool IsDuplicateKey(const QString& code) const override { return code == "23505"; }
   Trouble TroubleOf(const QString& code) const override {
     static const std::pair<const char*, Trouble> kCodes[] = {
-        {"28P01", Trouble::kLogin},    {"28000", Trouble::kLogin},    {"42501", Trouble::kRights},
-        {"55P03", Trouble::kInUse},    {"55006", Trouble::kInUse},    {"40P01", Trouble::kInUse},
-        {"40001", Trouble::kInUse},    {"57P01", Trouble::kShutDown}, {"57P02", Trouble::kShutDown},
-        {"57P03", Trouble::kShutDown}, {"53100", Trouble::kDiskFull}, {"XX001", Trouble::kDamaged},
-        {"XX002", Trouble::kDamaged}};
+        {"28P01", Trouble::kLogin},    {"28000", Trouble::kLogin},     {"42501", Trouble::kRights},
+        {"55P03", Trouble::kInUse},    {"55006", Trouble::kInUse},     {"40P01", Trouble::kInUse},
+        {"40001", Trouble::kInUse},    {"57P01", Trouble::kShutDown},  {"57P02", Trouble::kShutDown},
+        {"57P03", Trouble::kShutDown}, {"53100", Trouble::kDiskFull},  {"XX001", Trouble::kDamaged},
+        {"XX002", Trouble::kDamaged},  {"3D000", Trouble::kNoDatabase}};
     const auto known =
         std::ranges::find(kCodes, code, [](const auto& entry) { return QString(entry.first); });
     return known == std::end(kCodes) ? Trouble::kOther : known->second;

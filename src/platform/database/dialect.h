@@ -12,7 +12,17 @@ namespace quorvane {
 inline constexpr char kRoundedToFen[] = "ROUNDED_TO_FEN";
 
 // The common causes of an engine's refusal, each of which the user can do something about.
-enum class Trouble { kOther, kLogin, kRights, kFileRights, kInUse, kShutDown, kDiskFull, kDamaged };
+enum class Trouble {
+  kOther,
+  kLogin,
+  kRights,
+  kFileRights,
+  kInUse,
+  kShutDown,
+  kDiskFull,
+  kDamaged,
+  kNoDatabase
+};
 
 class Dialect {
  public:

@@ -173,7 +173,7 @@ void RequireServerAnswers(const ServerAddress& address) {
   }
 }
 
-QString RefusalCode(const QSqlDatabase& postgres) {
+std::optional<EngineError> LoginRefusal(const QSqlDatabase& postgres) {
   QByteArrayList keys = {"host", "user", "password", "dbname"};
   QByteArrayList values = {postgres.hostName().toUtf8(), postgres.userName().toUtf8(),
                            postgres.password().toUtf8(), postgres.databaseName().toUtf8()};
@@ -193,9 +193,9 @@ QString RefusalCode(const QSqlDatabase& postgres) {
 
   const std::unique_ptr<PGconn, decltype(&PQfinish)> attempt(
       PQconnectStartParams(key_texts.data(), value_texts.data(), 0), PQfinish);
-  if (!attempt) return {};
-  // The message then holds only the severity and the code, in place of words.
-  PQsetErrorVerbosity(attempt.get(), PQERRORS_SQLSTATE);
+  if (!attempt) return EngineError{{}, "out of memory"};
+  // The message then holds the code after the severity, and where in the server's source it was raised.
+  PQsetErrorVerbosity(attempt.get(), PQERRORS_VERBOSE);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kConnectSeconds + 1);
   for (PostgresPollingStatusType state = PGRES_POLLING_WRITING;
        state != PGRES_POLLING_OK && state != PGRES_POLLING_FAILED; state = PQconnectPoll(attempt.get())) {
@@ -203,10 +203,17 @@ QString RefusalCode(const QSqlDatabase& postgres) {
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd socket = {PQsocket(attempt.get()),
                      static_cast<short>(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
-    if (left.count() <= 0 || poll(&socket, 1, static_cast<int>(left.count())) <= 0) return {};
+    if (left.count() <= 0 || poll(&socket, 1, static_cast<int>(left.count())) <= 0)
+      return EngineError{{}, QString("服务器在 %1 秒内没有完成登录。").arg(kConnectSeconds + 1)};
   }
-  static const QRegularExpression kCode(R"(:\s+([0-9A-Z]{5})\s*$)", QRegularExpression::MultilineOption);
-  return kCode.match(QString::fromUtf8(PQerrorMessage(attempt.get()))).captured(1);
+  if (PQstatus(attempt.get()) == CONNECTION_OK) return std::nullopt;
+  static const QRegularExpression kCode(R"(\b(?:FATAL|ERROR|PANIC):\s+([0-9A-Z]{5}): )");
+  static const QRegularExpression kPlace(R"(\n\s*LOCATION:[^\n]*)");
+  QString text = QString::fromUtf8(PQerrorMessage(attempt.get()));
+  const QRegularExpressionMatch code = kCode.match(text);
+  // As the words read without the code, which the user has no use for.
+  if (code.hasMatch()) text.remove(code.capturedStart(1), code.capturedLength(1) + 2);
+  return EngineError{code.captured(1), text.remove(kPlace).trimmed()};
 }
 
 std::optional<EngineError> CopyRows(const QSqlDatabase& postgres, const Table& table, const Result& rows) {

@@ -20,15 +20,15 @@ void AddPinyinCollation(const QSqlDatabase& sqlite);
 // Throws a Failure within three seconds unless a server answers, even where a name lookup hangs.
 void RequireServerAnswers(const ServerAddress& address);
 
-// Why the server refused to open `postgres`, as an SQLSTATE, found by asking it once more: Qt keeps only the
-// words of the refusal, which libpq and the server give in the language of their own settings. Empty when
-// it cannot be told.
-QString RefusalCode(const QSqlDatabase& postgres);
-
 struct EngineError {
   QString code;
   QString text;
 };
+
+// Logs in with the settings of `postgres` and out again; nothing when the server took the login. Else why
+// it did not, with the SQLSTATE where the server gave one: Qt keeps only the words of a refusal, which
+// libpq and the server give in the language of their own settings.
+std::optional<EngineError> LoginRefusal(const QSqlDatabase& postgres);
 
 // These hand over the rows of a forward-only query that has been run, in about half the time that asking Qt
 // for each cell takes. An error that PostgreSQL reports is left in the query.

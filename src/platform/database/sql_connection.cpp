@@ -29,10 +29,16 @@ void SqlConnection::UseDriver(const QString& driver, const Dialect& dialect) {
 
 void SqlConnection::Open(const std::function<void()>& set_up) {
   auto close = qScopeGuard([this] { Close(); });
+  // The server is asked first for the cause of a refusal, which Qt would not keep, so that a refused login
+  // is tried once: a server that locks a login out after a few failures would otherwise do so after one
+  // mistyped password.
+  if (dialect_ == &Dialect::Postgres()) {
+    if (const std::optional<EngineError> refusal = LoginRefusal(database_))
+      throw EngineFailure(dialect_->TroubleOf(refusal->code), refusal->text);
+  }
   if (!database_.open()) {
-    QString code = database_.lastError().nativeErrorCode();
-    if (code.isEmpty() && dialect_ == &Dialect::Postgres()) code = RefusalCode(database_);
-    throw EngineFailure(dialect_->TroubleOf(code), TextOf(database_.lastError()));
+    throw EngineFailure(dialect_->TroubleOf(database_.lastError().nativeErrorCode()),
+                        TextOf(database_.lastError()));
   }
   set_up();
   close.dismiss();
@@ -70,8 +76,8 @@ void SqlConnection::OpenServer(const ServerLogin& login, const QString& database
   RequireServerAnswers(login.address);
   try {
     OpenExistingServer(login, database);
-  } catch (const Failure&) {
-    if (!CreateMissingDatabase(login, database)) throw;
+  } catch (const EngineFailure& refusal) {
+    if (refusal.Kind() != Trouble::kNoDatabase || !CreateMissingDatabase(login, database)) throw;
     OpenExistingServer(login, database);
   }
 }
@@ -108,7 +114,17 @@ bool SqlConnection::CreateMissingDatabase(const ServerLogin& login, const QStrin
   if (server.ReadRow({Sql("SELECT datname FROM pg_database WHERE datname = ?", {database}), {{"datname"}}})) {
     return false;
   }
-  server.Execute("CREATE DATABASE " + Name(database) + " TEMPLATE template0 ENCODING 'UTF8' LOCALE 'C'");
+  try {
+    server.Execute("CREATE DATABASE " + Name(database) + " TEMPLATE template0 ENCODING 'UTF8' LOCALE 'C'");
+  } catch (const EngineFailure& refusal) {
+    // No database exists yet whose maker's login could be used instead.
+    if (refusal.Kind() != Trouble::kRights) throw;
+    throw EngineFailure(
+        QString("这个数据库登录名无权建立数据库 %1。请管理服务器的人为它授予建立数据库的权限（"
+                "createuser --createdb），或改用有这项权限的登录名。")
+            .arg(database),
+        refusal.EngineText());
+  }
   return true;
 }
 
