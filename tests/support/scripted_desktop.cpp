@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -172,6 +173,12 @@ bool ScriptedDesktop::FirstFilterShows(const QString& file_name) const {
 
 bool ScriptedDesktop::OpenFile(const QString& path) {
   const Step step = Take("opened file", path);
+  // To be looked at in the program that the officer opens it with.
+  const QFileInfo file(path);
+  if (const QString kept = SnapshotPath("opened-" + file.completeBaseName()); !kept.isEmpty()) {
+    QFile::remove(kept + u'.' + file.suffix());
+    QFile::copy(path, kept + u'.' + file.suffix());
+  }
   if (step.by_the_desktop) return Desktop::OpenFile(path);
   if (step.check_file) step.check_file(path);
   return step.answer;

@@ -41,7 +41,7 @@ struct PrintOut {
 };
 
 // With QUORVANE_SNAPSHOTS naming a folder, saves a picture of the widget there. Every modal window and
-// every print-out of a test goes there by itself.
+// every print-out of a test goes there by itself, and a copy of every file that a test opens.
 void Snapshot(QWidget& widget, const QString& name = {});
 
 class ScriptedDesktop : public Desktop {
