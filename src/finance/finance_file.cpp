@@ -14,6 +14,9 @@ namespace {
 
 constexpr char kFinanceFile[] = "data/cw.mdb";
 constexpr char kPasswordFile[] = "ini/finance.ini";
+// The program's backup holds the shared database alone: restoring it would overwrite the register and still
+// leave no cash book.
+constexpr char kRestoreAdvice[] = "请用财务人员自己保存的 cw.mdb 副本放回原处。程序的数据备份不含财务数据。";
 
 QString FinanceDatabasePassword(const ProgramFolder& folder) {
   return SettingsFile(folder.Path(kPasswordFile)).Get("财务数据库", "FinanceDatabasePassword");
@@ -39,6 +42,10 @@ void CreateFinanceFile(const ProgramFolder& folder) {
 
 void OpenFinanceFile(EncryptedConnection& connection, const ProgramFolder& folder) {
   try {
+    // A file that is found damaged later, while the book is open, is restored the same way.
+    connection.SetAdviceOnDamage(
+        QString("财务数据库文件 %1 已损坏。%2")
+            .arg(QDir::toNativeSeparators(folder.Path(kFinanceFile)), kRestoreAdvice));
     connection.Open(folder.Path(kFinanceFile), FinanceDatabasePassword(folder));
     // A file that was cut to nothing opens with any password.
     for (const Table* table : db::FinanceTables()) {
@@ -46,13 +53,11 @@ void OpenFinanceFile(EncryptedConnection& connection, const ProgramFolder& folde
     }
   } catch (const Failure& failure) {
     connection.Close();
-    // The engine's own advice would send the officer to the program's backup, which holds the shared
-    // database alone: restoring it would overwrite the register and still leave no cash book. Nor can the
-    // engine tell a wrong key from a damaged file.
+    // The engine cannot tell a wrong key from a damaged file.
     const auto* refusal = dynamic_cast<const EngineFailure*>(&failure);
     throw Failure(QString("无法打开 %1：%2 中的密码与它不符，或者文件丢失、损坏。请先核对密码；文件丢失或损坏"
-                          "时，请用财务人员自己保存的 cw.mdb 副本放回原处。程序的数据备份不含财务数据。\n%3")
-                      .arg(QDir::toNativeSeparators(folder.Path(kFinanceFile)), kPasswordFile,
+                          "时，%3\n%4")
+                      .arg(QDir::toNativeSeparators(folder.Path(kFinanceFile)), kPasswordFile, kRestoreAdvice,
                            refusal ? refusal->EngineText() : failure.Message() + failure.Cause()));
   }
 }

@@ -81,6 +81,29 @@ TEST_P(FinanceFileTest, ALostOrDamagedBookDoesNotLookEmptyAndIsLeftAsItIs) {
   expect_refused();
 }
 
+// A book that is damaged while it is open is restored from the treasurer's own copy too, never from the
+// program's backup, which would overwrite the register and still leave no cash book.
+TEST_P(FinanceFileTest, ABookDamagedWhileOpenIsRestoredFromItsOwnCopy) {
+  file.Close();
+  const auto window = Show<FinanceWindow>();
+  ASSERT_EQ(TextOf(*window, "透明标签_余额"), "当前余额：4019.50");
+  {
+    // In place, as a failing disk would, so that the open file is the damaged one.
+    QFile damaged(station.Folder.Path("data/cw.mdb"));
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    QByteArray bytes = damaged.readAll();
+    for (qsizetype at = 16; at < bytes.size(); ++at) bytes[at] = static_cast<char>(~bytes[at]);
+    damaged.seek(0);
+    ASSERT_EQ(damaged.write(bytes), bytes.size());
+  }
+  ClickFor(*window, "按钮_新账登记", "数据读取失败！");
+  const QString detail = ui.LastDetail();
+  EXPECT_THAT(detail,
+              HasText("已损坏。请用财务人员自己保存的 cw.mdb 副本放回原处。程序的数据备份不含财务数据。"))
+      << detail;
+  EXPECT_THAT(detail, Not(HasText("备份恢复"))) << detail;
+}
+
 TEST_P(FinanceFileTest, TheSharedDatabaseKeepsTheSystemsSqlite) {
   const Query version = {"SELECT sqlite_version()", {{"版本"}}};
   EXPECT_NE(connection.ReadValue(version), file.ReadValue(version));

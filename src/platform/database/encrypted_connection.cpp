@@ -54,7 +54,10 @@ void EncryptedConnection::Open(const QString& path, const QString& password, Whe
   // Scratch files for sorting would not be encrypted.
   Execute("PRAGMA temp_store = MEMORY");
   const QString verdict = ReadValue({"PRAGMA quick_check(1)", {{"结果"}}}).Text();
-  if (verdict != "ok") throw EngineFailure(Trouble::kDamaged, verdict);
+  if (verdict != "ok") {
+    if (!advice_on_damage_.isEmpty()) throw EngineFailure(advice_on_damage_, verdict);
+    throw EngineFailure(Trouble::kDamaged, verdict);
+  }
   Execute("PRAGMA synchronous = FULL");
   close.dismiss();
 }
@@ -83,7 +86,10 @@ qint64 EncryptedConnection::Run(const Sql& statement, const QList<Field>& fields
 
 void EncryptedConnection::Check(int status) const {
   if (status == SQLITE_OK) return;
-  ThrowEngineError(QString::number(sqlite3_extended_errcode(handle_.get())), sqlite3_errmsg(handle_.get()));
+  const QString code = QString::number(sqlite3_extended_errcode(handle_.get()));
+  if (!advice_on_damage_.isEmpty() && SqlDialect().TroubleOf(code) == Trouble::kDamaged)
+    throw EngineFailure(advice_on_damage_, sqlite3_errmsg(handle_.get()));
+  ThrowEngineError(code, sqlite3_errmsg(handle_.get()));
 }
 
 }  // namespace quorvane

@@ -16,6 +16,10 @@ class EncryptedConnection : public Connection {
   // Throws a Failure, and stays closed, when the password is empty or wrong or any page is damaged.
   void Open(const QString& path, const QString& password, WhenMissing when_missing = WhenMissing::kFail);
   void Close() { handle_.reset(); }
+  // What the user is told to do when the file turns out damaged, here or later, in place of the general
+  // advice to restore the latest backup: a file that a backup does not hold is restored from a copy of its
+  // own.
+  void SetAdviceOnDamage(const QString& advice) { advice_on_damage_ = advice; }
   bool IsOpen() const override { return handle_ != nullptr; }
 
   const Dialect& SqlDialect() const override { return Dialect::Sqlite(); }
@@ -29,6 +33,7 @@ class EncryptedConnection : public Connection {
   void Check(int status) const;
 
   std::unique_ptr<sqlite3, Closer> handle_;
+  QString advice_on_damage_;
 };
 
 }  // namespace quorvane
