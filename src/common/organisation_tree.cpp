@@ -77,16 +77,23 @@ void OrganisationTree::LoadOrganisationTree(Connection& connection, const QStrin
       item->setToolTip(0, item->text(0));
       items.insert(row["本ID"].Integer(), item);
     }
-    if (show_unfiled) {
-      auto* item = new QTreeWidgetItem(this, {db::kUnfiledCaption});
-      for (const Role role : {kIdRole, kRowIdRole}) item->setData(0, role, db::kUnfiledMembers);
-      item->setToolTip(0, "所属工会与任何机构都对不上的会员");
-    }
+    if (show_unfiled) OfferUnfiled();
     expandAll();
     setCurrentItem(topLevelItem(0));
   }
   ShowEmptyHint();
   if (currentItem()) Q_EMIT Chosen();
+}
+
+bool OrganisationTree::OffersUnfiled() const {
+  const QTreeWidgetItem* last = topLevelItem(topLevelItemCount() - 1);
+  return last && last->data(0, kRowIdRole).toLongLong() == db::kUnfiledMembers;
+}
+
+void OrganisationTree::OfferUnfiled() {
+  auto* item = new QTreeWidgetItem(this, {db::kUnfiledCaption});
+  for (const Role role : {kIdRole, kRowIdRole}) item->setData(0, role, db::kUnfiledMembers);
+  item->setToolTip(0, "所属工会与任何机构都对不上的会员");
 }
 
 std::optional<OrganisationChoice> OrganisationTree::Current() const {

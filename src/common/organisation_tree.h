@@ -34,6 +34,9 @@ class OrganisationTree : public QTreeWidget {
   void LoadOrganisationTree(Connection& connection, const QString& root_text = {},
                             const std::optional<Sql>& unfiled_among = std::nullopt);
 
+  // Whether the item for the members of no organisation stands last.
+  bool OffersUnfiled() const;
+
   std::optional<OrganisationChoice> Current() const;
   void SetCurrentId(qint64 id);
   // By the ID of the item's row, which a new 本ID or a move leaves as it is.
@@ -49,6 +52,7 @@ class OrganisationTree : public QTreeWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void OfferUnfiled();
   void ShowEmptyHint();
 
   QLabel* empty_hint_ = nullptr;

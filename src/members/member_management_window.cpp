@@ -146,12 +146,19 @@ void MemberManagementWindow::LoadTree() {
 }
 
 void MemberManagementWindow::ReloadTreeKeepingChoice() {
-  // Organisations added, renamed or moved since the window opened show, and so does the item for members
-  // of no organisation once there are any; the list is queried afterwards.
+  // Organisations added, renamed or moved since the window opened show; the list is queried afterwards.
+  // Members of no organisation are looked for again only while the tree offers them, so that the item goes
+  // once they are all mended; new ones show when the window is opened. Where there are none, looking takes a
+  // pass over the whole register, which would make every 刷新 of a long list a third slower.
   const qint64 chosen = tree_->Current() ? tree_->Current()->row_id : 0;
+  const bool unfiled = tree_->OffersUnfiled();
   const QSignalBlocker quiet(tree_);
   try {
-    LoadTree();
+    if (unfiled) {
+      LoadTree();
+    } else {
+      tree_->LoadOrganisationTree(Db(), kAllOrganisations);
+    }
   } catch (const Failure&) {
     // The tree reads everything before it changes, so it stays as it was; the list, read next with its
     // retries, says whether the database can be read.

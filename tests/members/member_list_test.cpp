@@ -94,12 +94,15 @@ TEST_P(MemberListTest, AUserSeesTheItemOfNoOrganisationOnlyForHisOwnMembers) {
   EXPECT_THAT(ItemsOf(*window, "树型框1"),
               ElementsAre("所有机构", "医院工会", " 内科分会", "  心内科", " 外科分会"));
 
+  // 刷新 keeps the item as the window found it; the window looks again when it is opened.
   AddMember("HY7", "钱进", {{"所属工会", "医院工会 内科分会"}, {"管理人", "李干事"}});
   Click(*window, "按钮_刷新");
-  EXPECT_EQ(ItemsOf(*window, "树型框1").last(), "未归入机构");
-  ClickItem(*window, "树型框1", "未归入机构");
-  EXPECT_THAT(Names(*window), ElementsAre("钱进"));
-  Snapshot(*window);
+  EXPECT_NE(ItemsOf(*window, "树型框1").last(), "未归入机构");
+  const auto again = Show<MemberManagementWindow>();
+  EXPECT_EQ(ItemsOf(*again, "树型框1").last(), "未归入机构");
+  ClickItem(*again, "树型框1", "未归入机构");
+  EXPECT_THAT(Names(*again), ElementsAre("钱进"));
+  Snapshot(*again);
 }
 
 TEST_P(MemberListTest, SearchesStayInForceUntilRefreshed) {
