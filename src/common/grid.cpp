@@ -1,6 +1,7 @@
 #include "common/grid.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -136,6 +137,7 @@ Grid::Grid(const QString& name)
   pinned_ticks_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   pinned_ticks_->horizontalHeader()->setStretchLastSection(true);
   pinned_ticks_->hide();
+  pinned_ticks_->viewport()->installEventFilter(this);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, pinned_ticks_->verticalScrollBar(),
           &QScrollBar::setValue);
   connect(pinned_ticks_->verticalScrollBar(), &QScrollBar::actionTriggered, this,
@@ -304,7 +306,17 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != pinned_totals_->viewport()) return QTableView::eventFilter(watched, event);
+  const bool totals = watched == pinned_totals_->viewport();
+  if (!totals && watched != pinned_ticks_->viewport()) return QTableView::eventFilter(watched, event);
+  if (event->type() == QEvent::ContextMenu) {
+    // The grid's own menu, however the window gave it one, as over the rows that scroll.
+    const auto& asked = *static_cast<QContextMenuEvent*>(event);
+    QContextMenuEvent here(asked.reason(), viewport()->mapFromGlobal(asked.globalPos()), asked.globalPos(),
+                           asked.modifiers());
+    QApplication::sendEvent(viewport(), &here);
+    return true;
+  }
+  if (!totals) return false;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

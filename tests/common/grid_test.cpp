@@ -100,6 +100,16 @@ TEST_F(GridTest, PinnedTotalsAreStillTheLastRow) {
   EXPECT_EQ(press(Qt::Key_PageDown), 30);
   EXPECT_EQ(in_sight(), 30);
 
+  // A right click asks for the grid's menu where it was made, over the totals as over any other row.
+  QList<QPoint> asked;
+  grid->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(grid, &QWidget::customContextMenuRequested,
+                   [&](QPoint place) { asked << grid->viewport()->mapToGlobal(place); });
+  RightClickRow(window, 30);
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(totals->indexAt(totals->viewport()->mapFromGlobal(asked[0])).row(), 30);
+  EXPECT_EQ(grid->currentIndex().row(), 30);
+
   // While a window takes the choosing from the rows, the totals are not chosen either.
   press(Qt::Key_Up);
   grid->setSelectionMode(QAbstractItemView::NoSelection);

@@ -175,6 +175,19 @@ TEST_P(LongLedgerTest, ChoosingTheTotalsChoosesNoEntry) {
   });
 }
 
+// Pinned under the rows, the totals still open the list's menu, whose command then finds no entry chosen.
+TEST_P(LongLedgerTest, TheTotalsOpenTheMenuOfTheList) {
+  const int totals = GridRows(*ledger).size() - 1;
+  ClickRow(*ledger, 3);
+  const QStringList menu = {"删除当前选中的财务记录"};
+  EXPECT_EQ(RightClickRow(*ledger, 3), menu);
+  EXPECT_EQ(RightClickRow(*ledger, totals), menu);
+  EXPECT_EQ(Find<Grid>(*ledger, kMainGrid).currentIndex().row(), totals);
+  ClickFor(*ledger, "按钮_账目修改", kNoSelection);
+  ui.ExpectMessage(kNoSelection);
+  Trigger(*ledger, menu.first());
+}
+
 TEST_P(LongLedgerTest, TheStatisticsTellTheirTotalInCapitalFigures) {
   In(*ledger, "按钮_财务统计", "FinanceStatisticsWindow", [&](QDialog& window) {
     EXPECT_EQ(GridColumn(window, "经费类别").size(), 33);

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "common/date_box.h"
@@ -60,6 +61,35 @@ QAbstractItemView& ViewShowing(Grid& grid, int row) {
     if (view->isVisible() && !view->isColumnHidden(1)) return *view;
   }
   throw Failure(grid.objectName() + " does not show that row");
+}
+
+// Ticks pinned at the right edge are clicked where the officer sees them.
+QAbstractItemView& TicksShowing(Grid& grid) {
+  // The grid settles its columns when it next gets its turn.
+  QApplication::processEvents();
+  auto* pinned = grid.findChild<QTableView*>();
+  return pinned->isVisible() ? static_cast<QAbstractItemView&>(*pinned) : grid;
+}
+
+QStringList RightClickCell(QAbstractItemView& view, const QModelIndex& cell) {
+  if (!cell.isValid()) throw Failure(view.objectName() + " has no such item");
+  view.scrollTo(cell);
+  const QPoint place = view.visualRect(cell).intersected(view.viewport()->rect()).center();
+  QTest::mouseClick(view.viewport(), Qt::RightButton, {}, place);
+  QStringList captions;
+  // A menu may hold the event loop until it closes, so it is read and closed from within that loop.
+  QTimer::singleShot(0, &view, [&captions] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (const QAction* action : menu->actions()) {
+      if (action->isVisible()) captions << action->text();
+    }
+    menu->close();
+  });
+  QContextMenuEvent asked(QContextMenuEvent::Mouse, place, view.viewport()->mapToGlobal(place));
+  QApplication::sendEvent(view.viewport(), &asked);
+  QApplication::processEvents();
+  return captions;
 }
 
 }  // namespace
@@ -176,13 +206,20 @@ void TurnWheelOverRow(QWidget& window, int row, int notches, const QString& grid
   }
 }
 
+QStringList RightClickRow(QWidget& window, int row, const QString& grid) {
+  QAbstractItemView& view = ViewShowing(Usable<Grid>(window, grid), row);
+  return RightClickCell(view, view.model()->index(row, 1));
+}
+
+QStringList RightClickTick(QWidget& window, int row, const QString& grid) {
+  auto& view = Usable<Grid>(window, grid);
+  return RightClickCell(TicksShowing(view), view.Model().index(row, view.Model().TickColumn()));
+}
+
 void TickRows(QWidget& window, const QList<int>& rows, const QString& grid) {
   auto& view = Usable<Grid>(window, grid);
-  // The grid settles its columns when it next gets its turn.
-  QApplication::processEvents();
-  auto* pinned = view.findChild<QTableView*>();
   for (const int row : rows)
-    ClickCell(pinned->isVisible() ? *pinned : view, view.Model().index(row, view.Model().TickColumn()));
+    ClickCell(TicksShowing(view), view.Model().index(row, view.Model().TickColumn()));
 }
 
 QString GridHeader(const QWidget& window, const QString& grid) {
