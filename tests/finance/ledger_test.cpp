@@ -197,6 +197,23 @@ TEST_P(LongLedgerTest, TheStatisticsTellTheirTotalInCapitalFigures) {
   });
 }
 
+// A category under its full official name is cut short, and read whole where the officer points at it.
+TEST_P(LedgerTest, ALongCategoryLeavesTheAmountsInSight) {
+  const QString category = "上级补助收入专项资金（含困难职工帮扶）";
+  Book("CW20260005", {2026, 5, 6}, kExpense, category, "", "陈静", 20'100);
+  Book("CW20260006", {2026, 5, 7}, kIncome, category, "", "陈静", 1234567.8_d);
+  In(*ledger, "按钮_财务统计", "FinanceStatisticsWindow", [&](QDialog& window) {
+    for (const char* kind : {"支出统计", "收入统计"}) {
+      Choose(window, "组合框_统计类别", kind);
+      Snapshot(window, QString("LongCategory-") + kind);
+      EXPECT_THAT(FiguresOutOfSight(window), testing::IsEmpty()) << kind;
+      const auto& grid = Find<Grid>(window, kMainGrid);
+      const QModelIndex name = grid.model()->index(GridColumn(window, "经费类别").indexOf(category), 1);
+      EXPECT_EQ(name.data(Qt::ToolTipRole).toString(), category);
+    }
+  });
+}
+
 TEST_P(LedgerTest, OffersAFundCategoryOnceItIsAdded) {
   In(*ledger, "按钮_经费类别设置", "FundCategoriesWindow", [&](QDialog& window) {
     EXPECT_FALSE(IsEnabled(window, "编辑框_经费类别"));

@@ -251,4 +251,31 @@ QStringList GridColumn(const QWidget& window, const QString& header, const QStri
   return cells;
 }
 
+QStringList FiguresOutOfSight(QWidget& window, const QString& grid) {
+  auto& view = Find<Grid>(window, grid);
+  QApplication::processEvents();
+  const GridModel& model = view.Model();
+  const auto* ticks = view.findChild<QTableView*>();
+  const int room = view.viewport()->width() - (ticks->isVisible() ? ticks->width() : 0);
+  QStringList faults;
+  for (int column = 1; column < model.columnCount(); ++column) {
+    if (view.isColumnHidden(column) || !IsNumeric(model.TypeOf(column))) continue;
+    const int left = view.columnViewportPosition(column);
+    for (int row = 0; row < model.rowCount(); ++row) {
+      const QModelIndex cell = model.index(row, column);
+      QFont font = view.font();
+      font.setBold(cell.data(Qt::FontRole).value<QFont>().bold());
+      const int needed = QFontMetrics(font).horizontalAdvance(cell.data().toString()) + 6;
+      if (left >= 0 && left + std::max(needed, view.columnWidth(column)) <= room &&
+          view.columnWidth(column) >= needed)
+        continue;
+      faults << QString("%1 of row %2: %3")
+                    .arg(model.headerData(column, Qt::Horizontal).toString())
+                    .arg(row)
+                    .arg(cell.data().toString());
+    }
+  }
+  return faults;
+}
+
 }  // namespace quorvane

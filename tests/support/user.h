@@ -57,5 +57,8 @@ void TickRows(QWidget& window, const QList<int>& rows, const QString& grid = kMa
 QString GridHeader(const QWidget& window, const QString& grid = kMainGrid);
 QStringList GridRows(const QWidget& window, const QString& grid = kMainGrid);
 QStringList GridColumn(const QWidget& window, const QString& header, const QString& grid = kMainGrid);
+// Each figure that the officer cannot read whole without scrolling the grid sideways, as "支出 of row 2:
+// ￥20,100.00".
+QStringList FiguresOutOfSight(QWidget& window, const QString& grid = kMainGrid);
 
 }  // namespace quorvane
