@@ -45,6 +45,7 @@ class SqliteDialect : public Dialect {
   Sql BeginSnapshot() const override { return "BEGIN"; }
   Sql Lock(const QString&) const override { return {}; }
   bool IsDuplicateKey(const QString& code) const override { return code == "2067" || code == "1555"; }
+  bool EndsSession(const QString&) const override { return false; }
   // The codes may be extended ones, which keep the primary code in their low byte.
   Trouble TroubleOf(const QString& code) const override {
     switch (code.toInt() & 0xFF) {
@@ -119,6 +120,11 @@ class PostgresDialect : public Dialect {
     return Sql("SELECT pg_advisory_xact_lock(hashtext(?))", {name});
   }
   bool IsDuplicateKey(const QString& code) const override { return code == "23505"; }
+  // Class 08 is the connection's own failure; 57P01 to 57P03 are a shut-down, a crash of another server
+  // process and a server that is starting; 57P05 a session that sat idle for longer than the server allows.
+  bool EndsSession(const QString& code) const override {
+    return code.startsWith("08") || QStringList{"57P01", "57P02", "57P03", "57P05"}.contains(code);
+  }
   Trouble TroubleOf(const QString& code) const override {
     static const std::pair<const char*, Trouble> kCodes[] = {
         {"28P01", Trouble::kLogin},    {"28000", Trouble::kLogin},     {"42501", Trouble::kRights},
