@@ -1,5 +1,6 @@
 #include "platform/database/dialect.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -9,11 +10,6 @@
 
 namespace quorvane {
 namespace {
-
-bool IsFigure(const QString& text) {
-  static const QRegularExpression kFigure(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)");
-  return kFigure.match(text).hasMatch();
-}
 
 // Writes each kRoundedToFen(column) in the engine's own way, with \1 for the column.
 QString WithFensRounded(QString text, const QString& rounded) {
@@ -197,6 +193,24 @@ std::optional<Timestamp> DecodeTimestamp(const QVariant& stored) {
   return moment;
 }
 
+// A value that another program, a hand-made import or an earlier version stored where its column's type
+// cannot take it, such as a date "2026-06-1", a count in words or a whole number beyond 64 bits. It shows as
+// it is stored, so that one such row locks no list; whatever would compute with it refuses it.
+QString StoredText(const QVariant& stored) {
+  if (stored.typeId() == QMetaType::Double)
+    return QString::number(stored.toDouble(), 'f', QLocale::FloatingPointShortest);
+  return stored.toString();
+}
+
+// SQLite keeps a figure that its column cannot hold as a whole number as a floating-point one, and gives a
+// sum that met a text as one too.
+std::optional<qint64> StoredWholeNumber(const QVariant& stored) {
+  if (stored.typeId() == QMetaType::Double) return std::nullopt;
+  bool whole = false;
+  const qint64 number = stored.toLongLong(&whole);
+  return whole ? std::optional(number) : std::nullopt;
+}
+
 }  // namespace
 
 const Dialect& Dialect::Sqlite() {
@@ -232,17 +246,12 @@ Value Dialect::Decode(const QVariant& stored, FieldType type) const {
       return stored.toBool();
     case FieldType::kBytes:
       return stored.toByteArray();
-    case FieldType::kInteger: {
-      bool whole = false;
-      if (const qint64 number = stored.toLongLong(&whole); whole) return number;
+    case FieldType::kInteger:
+      if (const auto number = StoredWholeNumber(stored)) return *number;
       break;
-    }
     case FieldType::kNumber:
     case FieldType::kMoney:
       if (const auto number = DecodeDecimal(stored)) return *number;
-      // A figure beyond what a decimal holds, as another program or an earlier version may have stored it,
-      // shows as it is stored; a sum refuses it.
-      if (IsFigure(stored.toString())) return stored.toString();
       break;
     case FieldType::kDate:
     case FieldType::kDateTime:
@@ -251,7 +260,7 @@ Value Dialect::Decode(const QVariant& stored, FieldType type) const {
       }
       break;
   }
-  throw Failure(QString("数据库中的值“%1”与其字段类型不符。").arg(stored.toString()));
+  return StoredText(stored);
 }
 
 Sql Dialect::CreateTable(const Table& table) const {
