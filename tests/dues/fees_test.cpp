@@ -55,7 +55,7 @@ TEST_P(FeesTest, APaymentIsEnteredOnceThenChangedPrintedAndDeleted) {
     Type(editor, "编辑框_交款人", "\u3000 ");
     refused("请填写交款人！");
     Type(editor, "编辑框_交款人", "王建国");
-    refused("缴费金额必须大于0");
+    refused("“缴费周期数”应在1至9,999之间，请重新填写！");
     Type(editor, "编辑框_缴费周期数", "2");
     Type(editor, "编辑框_起始周期", "第一季度");
     Add(db::kFeePayments, {{"缴费编号", "JF2026050004"}, {"缴费会员", "别人"}});
