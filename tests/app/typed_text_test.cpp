@@ -1,13 +1,18 @@
 #include "app/login.h"
 #include "app/user_edit_window.h"
 #include "common/option_list_window.h"
+#include "dues/dues_statistics_window.h"
 #include "dues/payment_registration_window.h"
 #include "finance/finance_entry_edit_window.h"
 #include "finance/finance_file.h"
+#include "finance/member_statistics_chart_window.h"
+#include "members/deleted_members_window.h"
 #include "members/member_batch_edit_window.h"
 #include "members/person_edit_window.h"
 #include "records/career/career_records.h"
+#include "records/conduct/conduct_summaries.h"
 #include "records/member_record_window.h"
+#include "records/record_summary_window.h"
 #include "support/workstation_test.h"
 
 namespace quorvane {
@@ -123,6 +128,44 @@ TEST_P(TypedTextTest, StoredBlanksStayUntilTakenAwayAndAPasswordKeepsItsOwn) {
   EXPECT_THAT(Stored(db::kUsers, {"用户名称"}), ElementsAre("王芳", "李强"));
   EXPECT_EQ(app::Authenticate(connection, "李强", " 口令 ").CurrentUserName, "李强");
   EXPECT_THROW(app::Authenticate(connection, "李强", "口令"), Refusal);
+}
+
+// One search box of each kind: where the keyword is typed, the button, and the refusal of no keyword.
+struct SearchBox {
+  QString window;
+  std::function<std::unique_ptr<QWidget>()> open;
+  QString box;
+  QString button;
+  QString refusal;
+};
+
+TEST_P(TypedTextTest, EverySearchBoxRefusesAKeywordOfBlanks) {
+  const QList<SearchBox> boxes = {
+      {"DeletedMembersWindow", [this] { return Show<members::DeletedMembersWindow>(); }, "编辑框_关键词",
+       "按钮_关键词查询", "请填写关键词！"},
+      {"RecordSummaryWindow",
+       [this] { return Show<records::RecordSummaryWindow>(records::DisciplineSummary()); }, "编辑框_关键词",
+       "按钮_关键词查询", "请输入关键词"},
+      {"DuesStatisticsWindow", [this] { return Show<dues::DuesStatisticsWindow>(); }, "编辑框_关键词",
+       "按钮_查询", "请输入要查询的关键词！"},
+      {"DuesStatisticsWindow",
+       [this] {
+         auto window = Show<dues::DuesStatisticsWindow>();
+         Type(*window, "编辑框_关键词", "HY1");
+         return window;
+       },
+       "编辑框_关键词2", "按钮_查询2", "请输入第二个要查询的关键词！"},
+      {"MemberStatisticsChartWindow", [this] { return Show<finance::MemberStatisticsChartWindow>(); },
+       "编辑框_条件关键词", "按钮_关键词查询", "请输入条件关键词"},
+  };
+  for (const SearchBox& box : boxes) {
+    SCOPED_TRACE((box.window + " " + box.box).toStdString());
+    const std::unique_ptr<QWidget> window = box.open();
+    Type(*window, box.box, kBlanks);
+    ui.ExpectMessage(box.refusal);
+    Click(*window, box.button);
+    ui.RequireAllTaken();
+  }
 }
 
 }  // namespace
