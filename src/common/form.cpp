@@ -233,6 +233,10 @@ void Form::Clear() {
   for (const Entry& entry : entries_) SetText(entry.field.column, {});
 }
 
+void Form::Reset() {
+  for (const Entry& entry : entries_) SetText(entry.field.column, entry.field.initial);
+}
+
 void Form::RequireFilled(const QString& message) const {
   for (const Entry& entry : entries_) {
     if (entry.field.required) RequireFilled({entry.field.column}, message);

@@ -44,6 +44,8 @@ class Form {
   // Fills the fields for which the row has a value, in the form's order.
   void Load(const Row& row);
   void Clear();
+  // Every field as the form first showed it.
+  void Reset();
 
   // Refuses with `message` when a required field is empty.
   void RequireFilled(const QString& message) const;
