@@ -103,7 +103,8 @@ Value Checked(const QString& text, FieldType type, const QString& label, std::op
   }
   // Rounding them away would store another figure than the one typed: an amount other than the one the
   // collector took, a score other than the one the sheet prints.
-  if (type == FieldType::kMoney && HasMorePlaces(text, places)) Refuse(label, "只能精确到分（最多两位小数）");
+  // Money is kept to the fen, however the field was put together.
+  if (type == FieldType::kMoney && HasMorePlaces(text, 2)) Refuse(label, "只能精确到分（最多两位小数）");
   if (type == FieldType::kNumber && HasMorePlaces(text, places))
     Refuse(label, places == 0 ? QString("只能是整数") : QString("最多只能有%1位小数").arg(places));
   if (type == FieldType::kMoney && !range) {
@@ -121,7 +122,7 @@ Value Checked(const QString& text, FieldType type, const QString& label, std::op
 }  // namespace
 
 Value TypedValue(const QString& text, FieldType type, const QString& label) {
-  return Checked(text, type, label, std::nullopt, type == FieldType::kMoney ? 2 : Decimal::kPlaces);
+  return Checked(text, type, label, std::nullopt, Decimal::kPlaces);
 }
 
 Value TypedValue(const QString& text, const FormField& field) {
