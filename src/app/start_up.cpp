@@ -14,7 +14,9 @@ namespace quorvane::app {
 namespace {
 
 void PrepareProgramFolder(const ProgramFolder& folder) {
-  folder.Prepare(":/assets", [&] { finance::CreateFinanceFile(folder); }, {kLoginSettingsFile});
+  folder.Prepare(
+      ":/assets", [&] { finance::CreateFinanceFile(folder); }, {kLoginSettingsFile},
+      ReadShippedDigests(":/shipped_templates.sha256"));
   SettingsKey(folder);
 }
 

@@ -1,5 +1,7 @@
 #include "app/start_up.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -8,6 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/stored_settings.h"
+#include "dues/member_fees_window.h"
 #include "platform/cipher.h"
 #include "platform/files.h"
 #include "support/look_faults.h"
@@ -223,6 +226,52 @@ TEST_P(StartUpTest, AProgramFolderCopiedWithoutItsHiddenFilesIsStillTheProgramsF
   Workstation elsewhere(ProgramFolder(other), ui, clock);
   EXPECT_THAT([&] { StartUp(elsewhere, false); },
               testing::ThrowsMessage<Failure>(testing::HasSubstr("中已有别的文件")));
+}
+
+// What a union that installed an earlier version has in its folder: the fee receipt of that version, and a
+// member card and a letter that the officer laid out anew.
+TEST_P(StartUpTest, AnUpgradedFolderPrintsTheNewTemplatesAndKeepsTheOfficersOwn) {
+  ReplaceFile(station.Folder.Path("report/shouju.grf"),
+              ReadFile(QUORVANE_TESTS_DIR "/app/earlier/shouju.grf"));
+  const QString card = station.Folder.Path("report/hyz.grf");
+  const QString letter = station.Folder.Path("report/介绍信主体.rtf");
+  const QByteArray own_card = QString(ReadFile(card)).replace("会员证", "工会会员证").toUtf8();
+  const QByteArray own_letter = ReadFile(letter) + "\n";
+  ReplaceFile(card, own_card);
+  ReplaceFile(letter, own_letter);
+  QFile::remove(station.Folder.Path("report/jsx.grf"));
+
+  ui.ExpectWindow("LoginWindow", [](QDialog& window) { LogIn(window, "admin", kAdministratorPassword); });
+  ASSERT_TRUE(StartUp(station, false));
+  EXPECT_TRUE(ReadFile(card) == own_card);
+  EXPECT_TRUE(ReadFile(letter) == own_letter);
+  const QString lost = station.Folder.Path("report/jsx.grf");
+  EXPECT_TRUE(QFile::exists(lost) && ReadFile(lost) == ReadFile(":/assets/report/jsx.grf"));
+
+  AddMember("HY1", "王芳");
+  Add(db::kFeeItems, {{"项目编号", "JF001"}, {"项目名称", "职工医疗互助金"}, {"缴费周期", "季度"}});
+  Add(db::kFeePayments,
+      {{"缴费编号", "JF2026050001"}, {"缴费会员", "HY1"}, {"缴费项目", "JF001"}, {"缴费金额", 50_d}});
+  station.CurrentMemberNumber = "HY1";
+  const auto window = Show<dues::MemberFeesWindow>();
+  ClickRow(*window, 0);
+  ui.ExpectPreview([](const PrintOut& print) {
+    EXPECT_THAT(print.Text(), HasText(QString("收款单位（盖章）：") + kUnitName));
+  });
+  Click(*window, "按钮_打印收据");
+}
+
+// Else the next version could not tell this version's templates from an officer's, and would keep them.
+TEST(ShippedTemplatesTest, EveryTemplateAndLetterThisVersionShipsIsKnownAsShipped) {
+  const ShippedDigests shipped = ReadShippedDigests(":/shipped_templates.sha256");
+  for (QDirIterator files(":/assets/report", QDir::Files); files.hasNext();) {
+    const QString relative = "report/" + QFileInfo(files.next()).fileName();
+    const QByteArray digest =
+        QCryptographicHash::hash(ReadFile(files.filePath()), QCryptographicHash::Sha256);
+    EXPECT_TRUE(shipped.value(relative).contains(digest))
+        << "add to src/common/shipped_templates.sha256 the line: " << digest.toHex().toStdString() << "  "
+        << relative.toStdString();
+  }
 }
 
 TEST_P(StartUpTest, ANewerDatabaseIsRefused) {
