@@ -228,6 +228,44 @@ TEST_P(StartUpTest, AProgramFolderCopiedWithoutItsHiddenFilesIsStillTheProgramsF
               testing::ThrowsMessage<Failure>(testing::HasSubstr("中已有别的文件")));
 }
 
+TEST_P(StartUpTest, ConnectionSettingsThatCannotBeReadAreNamedBeforeTheyAreEnteredAgain) {
+  const ConnectionSettings right = station.Settings;
+  const QString path = station.SystemSettingsPath();
+  const QByteArray own = ReadFile(path);
+  // Enciphered under the key of another program folder, as on another computer.
+  const QTemporaryDir elsewhere;
+  Workstation other(ProgramFolder(elsewhere.path()), ui, clock);
+  other.Folder.Prepare(":/assets");
+  other.Settings = right;
+  StoreConnectionSettings(other);
+  const QByteArray copied = ReadFile(other.SystemSettingsPath());
+  const auto damaged = [&](const char* key) {
+    ReplaceFile(path, own);
+    SettingsFile file(path);
+    QString value = file.Get("数据库信息", key);
+    value[10] = value[10] == u'A' ? u'B' : u'A';
+    file.Set("数据库信息", key, value).Save();
+    return ReadFile(path);
+  };
+  QList<std::pair<QByteArray, QString>> cases = {{copied, ""}, {damaged("服务器地址"), ""}};
+  // The database on this computer needs no password.
+  if (!right.DatabasePassword.isEmpty()) cases.append({damaged("数据库密码"), right.ServerAddress});
+  for (const auto& [stored, address_shown] : cases) {
+    ReplaceFile(path, stored);
+    ui.ExpectMessage("保存的数据库连接设置无法读取，请在“数据库连接设置”中重新填写。");
+    ui.ExpectWindow("ConnectionSettingsWindow", [&](QDialog& window) {
+      EXPECT_THAT(ui.LastDetail(), HasText("可能是从别的电脑复制来的，或者已经损坏"));
+      EXPECT_EQ(TextOf(window, "编辑框_服务器地址"), address_shown);
+      Connect(window, right);
+    });
+    ui.ExpectWindow("LoginWindow", [](QDialog& window) { LogIn(window, "admin", kAdministratorPassword); });
+    ASSERT_TRUE(StartUp(station, false));
+  }
+  // Entered again, they are this folder's own and connect at the next start without a word.
+  ui.ExpectWindow("LoginWindow", [](QDialog& window) { LogIn(window, "admin", kAdministratorPassword); });
+  EXPECT_TRUE(StartUp(station, false));
+}
+
 // What a union that installed an earlier version has in its folder: the fee receipt of that version, and a
 // member card and a letter that the officer laid out anew.
 TEST_P(StartUpTest, AnUpgradedFolderPrintsTheNewTemplatesAndKeepsTheOfficersOwn) {
