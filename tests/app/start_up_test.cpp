@@ -266,8 +266,8 @@ TEST_P(StartUpTest, ConnectionSettingsThatCannotBeReadAreNamedBeforeTheyAreEnter
   EXPECT_TRUE(StartUp(station, false));
 }
 
-// What a union that installed an earlier version has in its folder: the fee receipt of that version, and a
-// member card and a letter that the officer laid out anew.
+// What a union that installed an earlier version has in its folder: the fee receipt of that version, a
+// member card and a letter body that the officer laid out anew, and a template that was lost.
 TEST_P(StartUpTest, AnUpgradedFolderPrintsTheNewTemplatesAndKeepsTheOfficersOwn) {
   ReplaceFile(station.Folder.Path("report/shouju.grf"),
               ReadFile(QUORVANE_TESTS_DIR "/app/earlier/shouju.grf"));
