@@ -455,7 +455,8 @@ TEST_P(LocalStartTest, TheServerLocalInAnyCaseIsThisComputer) {
     EXPECT_THAT(TextOf(window, "标签_数据位置"), HasText("这台电脑上"));
   });
   ui.ExpectWindow("ConnectionSettingsWindow", [&](QDialog& window) {
-    EXPECT_EQ(TextOf(window, "编辑框_服务器地址"), " LOCAL");
+    // Stored without the blank typed before it.
+    EXPECT_EQ(TextOf(window, "编辑框_服务器地址"), "LOCAL");
     ui.ExpectQuestion("确定要取消登录么？");
     Click(window, "按钮_取消");
   });
