@@ -322,6 +322,7 @@ TEST_P(MemberListTest, OddStoredDatesAndNumbersShowAsStoredAndGiveNoAge) {
   EXPECT_EQ(GridColumn(*window, "出生日期").value(1), birth);
   EXPECT_EQ(GridColumn(*window, "年龄").value(1), QString("“%1”不是日期").arg(birth));
   EXPECT_EQ(GridColumn(*window, "家庭人口数").value(2), sqlite ? "三口" : "0");
+  Snapshot(*window, "MemberManagementWindow-odd");
 }
 
 TEST_P(MemberListTest, AListThatCannotBeReadSaysSoAndALostConnectionIsRetried) {
