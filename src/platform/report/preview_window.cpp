@@ -135,7 +135,8 @@ void PreviewWindow::ShowPage() {
 }
 
 void PreviewWindow::Save() {
-  const QString path = desktop_.ChooseFileToSave(this, "保存为PDF", "PDF文件 (*.pdf)", "pdf");
+  const QString title = document_.Title().isEmpty() ? "打印" : document_.Title();
+  const QString path = desktop_.ChooseFileToSave(this, "保存为PDF", "PDF文件 (*.pdf)", "pdf", title + ".pdf");
   if (path.isEmpty()) return;
   Guard(
       desktop_, this, [&] { SavePdf(document_, path); }, "PDF文件保存失败！");
