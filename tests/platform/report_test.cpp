@@ -143,6 +143,7 @@ TEST_F(ReportTest, ThePreviewTurnsPagesPrintsAndSaves) {
   ScriptedDesktop ui;
   PreviewWindow preview(ui, document, nullptr);
   preview.show();
+  ExpectPlacedOverItsParent(preview);
   Click(preview, "按钮_末页");
   Click(preview, "按钮_上一页");
   EXPECT_EQ(Find<QSpinBox>(preview, "页码").value(), 2);

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 
 #include "platform/guard.h"
+#include "platform/window_placement.h"
 
 namespace quorvane {
 namespace {
@@ -111,6 +112,11 @@ QLayout* PreviewWindow::BuildToolBar() {
   bar->addWidget(zoom_);
   add("关闭", "dialog-close", [this] { reject(); });
   return bar;
+}
+
+void PreviewWindow::setVisible(bool visible) {
+  if (visible && !std::exchange(shown_before_, true)) PlaceOverParent(*this);
+  QDialog::setVisible(visible);
 }
 
 void PreviewWindow::resizeEvent(QResizeEvent* event) {
