@@ -138,6 +138,7 @@ void Connection::CreateTable(const Table& table) {
 void Connection::ThrowEngineError(const QString& code, const QString& text) const {
   const Trouble trouble = SqlDialect().TroubleOf(code);
   if (SqlDialect().IsDuplicateKey(code)) throw DuplicateKey(QString(), text);
+  if (SqlDialect().EndsSession(code)) ForgetSession();
   if (!IsOpen()) {
     throw ConnectionLost(trouble != Trouble::kOther
                              ? AdviceOn(trouble)
