@@ -33,4 +33,13 @@ void EditorButtons::SetEditing(bool editing) {
   Enable(remove, !editing || delete_while_editing_);
 }
 
+void ChangeExisting(Connection& connection, const Sql& statement, const Action& when_gone) {
+  try {
+    connection.ExecuteOnExisting(statement);
+  } catch (const RecordGone&) {
+    when_gone();
+    throw;
+  }
+}
+
 }  // namespace quorvane

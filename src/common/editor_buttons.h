@@ -33,4 +33,8 @@ class EditorButtons {
   bool delete_while_editing_;
 };
 
+// The update or delete of the row that 保存 or 删除 acts on. Should another workstation have deleted it,
+// `when_gone` shows that before the failure is told.
+void ChangeExisting(Connection& connection, const Sql& statement, const Action& when_gone);
+
 }  // namespace quorvane

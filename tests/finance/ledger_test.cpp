@@ -144,7 +144,7 @@ TEST_P(LedgerTest, ChangesAndDeletesOnlyTheEntryThatIsShownSelected) {
   ClickRow(*ledger, 0);
   In(*ledger, "按钮_账目修改", "FinanceEntryEditWindow", [&](QDialog& editor) {
     CashBook(file).Remove("CW20250031");
-    ClickFor(editor, "按钮_保存", "数据保存失败！");
+    ClickFor(editor, "按钮_保存", kRecordGone);
   });
 }
 
