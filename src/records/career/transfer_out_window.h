@@ -12,6 +12,7 @@ class TransferOutWindow : public MemberRecordWindow {
  private:
   void EditorChanged() override { picked_organisation_id_.reset(); }
   QString Store(Assignments values) override;
+  void Erase(const QString& number) override;
   void Saved() override { Q_EMIT Station().RefreshMemberList(); }
   void Removed() override { ChooseFirstRecord(); }
 
