@@ -71,12 +71,14 @@ void CodedOptionWindow::Remove() {
 }
 
 void CodedOptionWindow::ChangeChosen(const Sql& statement) {
-  ChangeExisting(Db(), statement, [this] {
-    // With nothing left to save, the editor locks again, and the list shows that the option is gone.
-    adding_ = false;
-    SetEditing(false);
-    Run([this] { LoadOptions(); });
-  });
+  WriteExisting([&] { Db().ExecuteOnExisting(statement); },
+                [this] {
+                  // With nothing left to save, the editor locks again, and the list shows that the option is
+                  // gone.
+                  adding_ = false;
+                  SetEditing(false);
+                  Run([this] { LoadOptions(); });
+                });
 }
 
 QString CodedOptionWindow::ChosenCode() const {

@@ -33,9 +33,9 @@ void EditorButtons::SetEditing(bool editing) {
   Enable(remove, !editing || delete_while_editing_);
 }
 
-void ChangeExisting(Connection& connection, const Sql& statement, const Action& when_gone) {
+void WriteExisting(const Action& write, const Action& when_gone) {
   try {
-    connection.ExecuteOnExisting(statement);
+    write();
   } catch (const RecordGone&) {
     when_gone();
     throw;

@@ -33,8 +33,8 @@ class EditorButtons {
   bool delete_while_editing_;
 };
 
-// The update or delete of the row that 保存 or 删除 acts on. Should another workstation have deleted it,
-// `when_gone` shows that before the failure is told.
-void ChangeExisting(Connection& connection, const Sql& statement, const Action& when_gone);
+// Runs `write`, the update or delete of the row that 保存 or 删除 acts on. Should another workstation have
+// deleted that row, `when_gone` shows that it is gone before the failure is told.
+void WriteExisting(const Action& write, const Action& when_gone);
 
 }  // namespace quorvane

@@ -74,12 +74,14 @@ void OptionListWindow::Remove() {
 }
 
 void OptionListWindow::ChangeChosen(const Sql& statement) {
-  ChangeExisting(connection_, statement, [this] {
-    // With nothing left to save, the box locks again, and the list shows that the option is gone.
-    adding_ = false;
-    SetEditing(false);
-    Run([this] { LoadOptions(); });
-  });
+  WriteExisting([&] { connection_.ExecuteOnExisting(statement); },
+                [this] {
+                  // With nothing left to save, the box locks again, and the list shows that the option is
+                  // gone.
+                  adding_ = false;
+                  SetEditing(false);
+                  Run([this] { LoadOptions(); });
+                });
 }
 
 void OptionListWindow::SetEditing(bool editing) {

@@ -307,5 +307,19 @@ TEST_P(LedgerTest, EveryFigureAddsUpTheAmountsAsShown) {
   });
 }
 
+// Another workstation has deleted the entry: 删除 says so, and the list no longer shows it.
+TEST_P(LedgerTest, AnEntryDeletedElsewhereLeavesTheList) {
+  ClickRow(*ledger, 0);
+  const QString gone = Numbers().first();
+  CashBook(file).Remove(gone);
+  ui.ExpectQuestion("数据删除后不能自动恢复，确定要删除当前选中的数据么？");
+  ui.ExpectMessage(kRecordGone);
+  Trigger(*ledger, "删除当前选中的财务记录");
+  EXPECT_THAT(Numbers(), testing::Not(testing::Contains(gone)));
+  EXPECT_FALSE(Numbers().isEmpty());
+  ui.ExpectMessage(kNoSelection);
+  Trigger(*ledger, "删除当前选中的财务记录");
+}
+
 }  // namespace
 }  // namespace quorvane::finance
