@@ -140,6 +140,23 @@ TEST_P(AccountsTest, ARenamedUserKeepsHisMembers) {
   EXPECT_THAT(GridColumn(*members, "姓名"), ElementsAre("王芳"));
 }
 
+// A name pasted with blanks at its ends is the user without them; a user whom an earlier version stored
+// with such blanks still logs in as the list offers him.
+TEST_P(AccountsTest, TheLoginFindsAUserWithOrWithoutBlanksAtTheEndsOfHisName) {
+  AddUser("YH001", "李四", {{"用户密码", HashPassword("旧")}});
+  AddUser("YH002", "张三 ", {{"用户密码", HashPassword("口令")}});
+  for (const auto& [typed, password, user] : {std::tuple(QString(" 李四\u3000"), "旧", QString("李四")),
+                                              {"张三 ", "口令", "张三 "},
+                                              {" admin ", kAdministratorPassword, "admin"}}) {
+    LoginWindow login(station, nullptr);
+    ui.ExpectWindow("LoginWindow", [&](QDialog& window) { LogIn(window, typed, password); });
+    ui.ShowModal(login);
+    EXPECT_EQ(login.result(), QDialog::Accepted) << typed;
+    EXPECT_EQ(station.Login.CurrentUserName, user);
+    EXPECT_EQ(RememberedLoginName(station.Folder), user);
+  }
+}
+
 // Each box stores its own column, and the login reads each column into its own flag.
 // The data scope, the password change, the status bar and the next login all go by the name.
 TEST_P(AccountsTest, AUserWhoRenamesHimselfWorksOnUnderTheNewName) {
