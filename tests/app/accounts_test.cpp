@@ -109,7 +109,7 @@ TEST_P(AccountsTest, ModifyingKeepsThePasswordUnlessOneIsTyped) {
 
   ui.ExpectWindow("UserEditWindow", [&](QDialog& edit) {
     connection.Execute(DeleteAll(db::kUsers));
-    ExpectRefusal(edit, "按钮_保存", "数据保存失败！");
+    ExpectRefusal(edit, "按钮_保存", kRecordGone);
   });
   Click(*window, "按钮_修改");
   EXPECT_THAT(ItemsOf(*window, "列表框1"), ElementsAre());
@@ -273,7 +273,7 @@ TEST_P(AccountsTest, DeletingAsksAndTellsWhenTheUserIsGone) {
 
   connection.Execute(DeleteAll(db::kUsers));
   ui.ExpectQuestion(kDeleteQuestion);
-  ExpectRefusal(*window, "按钮_删除", "删除失败！");
+  ExpectRefusal(*window, "按钮_删除", kRecordGone);
   EXPECT_THAT(ItemsOf(*window, "列表框1"), ElementsAre());
   EXPECT_FALSE(IsTicked(*window, "数据备份") || IsEnabled(*window, "按钮_修改") ||
                IsEnabled(*window, "按钮_删除"));
