@@ -29,7 +29,8 @@ CodedOptionWindow::CodedOptionWindow(Workstation& workstation, QWidget* parent, 
 }
 
 void CodedOptionWindow::LoadOptions() {
-  for (const FormField& field : {options_.code, options_.name}) form_.SetText(field.column, {});
+  // The whole editor, lest a figure left in it read as the standard of an option that is no longer shown.
+  form_.Reset();
   grid_->Load([this] {
     return Db().Read(Select(options_.codes.table).Columns(form_.Columns()).OrderBy(options_.code.column));
   });
@@ -57,7 +58,7 @@ void CodedOptionWindow::Save() {
     values << Assignment{options_.code.column, db::ClaimNumber(transaction, options_.codes, ChosenCode())};
     Db().Execute(Insert(table, values));
   } else {
-    Db().ExecuteOnExisting(Update(table, values, HasKey(table, ChosenCode())));
+    ChangeChosen(Update(table, values, HasKey(table, ChosenCode())));
   }
   transaction.Commit();
   adding_ = false;
@@ -66,8 +67,19 @@ void CodedOptionWindow::Save() {
 }
 
 void CodedOptionWindow::Remove() {
-  Db().ExecuteOnExisting(Delete(options_.codes.table, HasKey(options_.codes.table, ChosenCode())));
+  ChangeChosen(Delete(options_.codes.table, HasKey(options_.codes.table, ChosenCode())));
   LoadOptions();
+}
+
+void CodedOptionWindow::ChangeChosen(const Sql& statement) {
+  WriteExisting([&] { Db().ExecuteOnExisting(statement); },
+                [this] {
+                  // With nothing left to save, the editor locks again, and the list shows that the option is
+                  // gone.
+                  adding_ = false;
+                  SetEditing(false);
+                  Run([this] { LoadOptions(); });
+                });
 }
 
 QString CodedOptionWindow::ChosenCode() const {

@@ -31,6 +31,11 @@ TEST_P(FeesTest, AnItemsNumberIsNotGivenAgainWhilePaymentsReferToIt) {
   Choose(*window, "组合框_缴费周期", "周年");
   Type(*window, "编辑框_缴费标准", "1200.5");
   Click(*window, "按钮_保存");
+  // A figure left in the editor would read as the standard of an item that is no longer shown.
+  EXPECT_EQ(QStringList({TextOf(*window, "编辑框_项目号"), TextOf(*window, "编辑框_项目名"),
+                         TextOf(*window, "组合框_缴费周期"), TextOf(*window, "编辑框_缴费标准")})
+                .join(u'|'),
+            "||月份|");
   Snapshot(*window);
   EXPECT_THAT(GridRows(*window),
               ElementsAre("1|JF001|职工医疗互助金|周年|￥1,200.50", "2|JF003|活动费|季度|￥12.50"));
@@ -55,7 +60,7 @@ TEST_P(FeesTest, APaymentIsEnteredOnceThenChangedPrintedAndDeleted) {
     Type(editor, "编辑框_交款人", "\u3000 ");
     refused("请填写交款人！");
     Type(editor, "编辑框_交款人", "王建国");
-    refused("缴费金额必须大于0");
+    refused("“缴费周期数”应在1至9,999之间，请重新填写！");
     Type(editor, "编辑框_缴费周期数", "2");
     Type(editor, "编辑框_起始周期", "第一季度");
     Add(db::kFeePayments, {{"缴费编号", "JF2026050004"}, {"缴费会员", "别人"}});
@@ -90,6 +95,18 @@ TEST_P(FeesTest, APaymentIsEnteredOnceThenChangedPrintedAndDeleted) {
   ui.ExpectQuestion("确定要删除当前选择的记录么？");
   Click(*window, "按钮_删除记录");
   EXPECT_THAT(Stored(db::kFeePayments, {"缴费会员"}), ElementsAre("别人", "别人", "别人"));
+}
+
+// Another workstation has deleted the payment: 删除记录 says so, and the list no longer shows it.
+TEST_P(FeesTest, APaymentDeletedElsewhereLeavesTheList) {
+  Add(db::kFeePayments, {{"缴费编号", "JF2026050001"}, {"缴费会员", "HY1"}, {"缴费金额", 25}});
+  const auto window = Show<MemberFeesWindow>();
+  ASSERT_EQ(GridRows(*window).size(), 2);
+  connection.Execute(DeleteAll(db::kFeePayments));
+  ui.ExpectQuestion("确定要删除当前选择的记录么？");
+  ui.ExpectMessage(kRecordGone);
+  Click(*window, "按钮_删除记录");
+  EXPECT_THAT(GridRows(*window), ElementsAre(HasText("合计")));
 }
 
 }  // namespace

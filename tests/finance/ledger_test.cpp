@@ -75,9 +75,8 @@ TEST_P(LedgerTest, BooksAnEntryOnceUnderAFreeNumber) {
       Type(editor, "编辑框_发生金额", amount);
       ClickFor(editor, "按钮_保存",
                amount == QString("十") ? "“发生金额”不是有效的数字，请重新填写！"
-               : amount == QString("-5") ? "“发生金额”应在0.00至9,999,999.99之间，请重新填写！"
                : amount == QString("0.00000001") ? "“发生金额”只能精确到分（最多两位小数），请重新填写！"
-                                                 : "发生金额必须大于0");
+                                                 : "“发生金额”应在0.01至9,999,999.99之间，请重新填写！");
     }
     Type(editor, "编辑框_发生金额", "0.01");
     BreakWrites(file, db::kFinanceEntries);
@@ -144,7 +143,7 @@ TEST_P(LedgerTest, ChangesAndDeletesOnlyTheEntryThatIsShownSelected) {
   ClickRow(*ledger, 0);
   In(*ledger, "按钮_账目修改", "FinanceEntryEditWindow", [&](QDialog& editor) {
     CashBook(file).Remove("CW20250031");
-    ClickFor(editor, "按钮_保存", "数据保存失败！");
+    ClickFor(editor, "按钮_保存", kRecordGone);
   });
 }
 
@@ -335,6 +334,20 @@ TEST_P(LedgerTest, EveryFigureAddsUpTheAmountsAsShown) {
     Choose(window, "组合框_统计角度", "按年月统计");
     EXPECT_EQ(GridColumn(window, "支出").last(), "￥1,310.53");
   });
+}
+
+// Another workstation has deleted the entry: 删除 says so, and the list no longer shows it.
+TEST_P(LedgerTest, AnEntryDeletedElsewhereLeavesTheList) {
+  ClickRow(*ledger, 0);
+  const QString gone = Numbers().first();
+  CashBook(file).Remove(gone);
+  ui.ExpectQuestion("数据删除后不能自动恢复，确定要删除当前选中的数据么？");
+  ui.ExpectMessage(kRecordGone);
+  Trigger(*ledger, "删除当前选中的财务记录");
+  EXPECT_THAT(Numbers(), testing::Not(testing::Contains(gone)));
+  EXPECT_FALSE(Numbers().isEmpty());
+  ui.ExpectMessage(kNoSelection);
+  Trigger(*ledger, "删除当前选中的财务记录");
 }
 
 }  // namespace

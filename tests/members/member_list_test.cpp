@@ -173,9 +173,15 @@ TEST_P(MemberListTest, IncompleteSearchesAreRefused) {
     Click(*window, button);
   };
   Click(*window, "按钮_多关键词组合查询开关");
-  refused("按钮_查询", "请输入要查询的关键词！");
-  refused("按钮_双组合查询", "第一条件关键词必须填写！");
-  refused("按钮_三组合查询", "第一  和 第二 条件关键词必须填写！");
+  // A keyword of blanks, ASCII or full-width, would empty the list without a word.
+  for (const char* nothing : {"", " \u3000"}) {
+    Type(*window, "编辑框_关键词", nothing);
+    Type(*window, "编辑框_关键词2", nothing);
+    refused("按钮_查询", "请输入要查询的关键词！");
+    refused("按钮_双组合查询", "第一条件关键词必须填写！");
+    refused("按钮_三组合查询", "第一  和 第二 条件关键词必须填写！");
+    refused("按钮_时段和关键词组合查询", "请输入要查询的关键词！");
+  }
   refused("按钮_时段查询", "请选择好起始日期、截止日期！");
   Type(*window, "编辑框_起始日期", "去年");
   refused("按钮_时段查询", "“起始日期”不是有效的日期，请按“2020年3月5日”或“2020-3-5”的格式填写！");
@@ -184,6 +190,13 @@ TEST_P(MemberListTest, IncompleteSearchesAreRefused) {
   Choose(*window, "组合框_查询字段2", "姓名");
   refused("按钮_双组合查询", "第一条件和条二条件查询字段不能相同！");
   EXPECT_EQ(Names(*window).size(), 3);
+
+  // The second keyword may be left out, and one of blanks is left out as well.
+  Choose(*window, "组合框_查询字段2", "政治面貌");
+  Type(*window, "编辑框_关键词", "王芳");
+  Type(*window, "编辑框_关键词2", "\u3000 ");
+  Click(*window, "按钮_双组合查询");
+  EXPECT_THAT(Names(*window), ElementsAre("王芳"));
 }
 
 // The first cell of the lowest row that an officer sees whole in the grid.
@@ -309,6 +322,21 @@ TEST_P(MemberListTest, TheTicksOpenTheMenuOfTheListWhereTheyStand) {
   const QStringList menu = RightClickRow(*window, 1);
   EXPECT_THAT(menu, testing::Contains("查看当前会员详情"));
   EXPECT_EQ(RightClickTick(*window, 1), menu);
+}
+
+// As another program or a hand-made import may have stored them, each as its engine can hold it.
+TEST_P(MemberListTest, OddStoredDatesAndNumbersShowAsStoredAndGiveNoAge) {
+  const bool sqlite = GetParam() == Engine::kSqlite;
+  const QString birth = sqlite ? "1986-9-1" : "infinity";
+  connection.Execute(Sql("UPDATE `会员信息表` SET `出生日期` = ? WHERE `会员编号` = 'HY2'", {birth}));
+  if (sqlite) connection.Execute("UPDATE `会员信息表` SET `家庭人口数` = '三口' WHERE `会员编号` = 'HY3'");
+  station.SystemSettings().Set("表单项目", "所有", "会员编号,出生日期,年龄,家庭人口数").Save();
+  const auto window = Show<MemberManagementWindow>();
+  EXPECT_EQ(window->MemberGrid().Notice(), "");
+  EXPECT_EQ(GridColumn(*window, "出生日期").value(1), birth);
+  EXPECT_EQ(GridColumn(*window, "年龄").value(1), QString("“%1”不是日期").arg(birth));
+  EXPECT_EQ(GridColumn(*window, "家庭人口数").value(2), sqlite ? "三口" : "0");
+  Snapshot(*window, "MemberManagementWindow-odd");
 }
 
 TEST_P(MemberListTest, AListThatCannotBeReadSaysSoAndALostConnectionIsRetried) {
