@@ -77,8 +77,11 @@ QStringList RightClickCell(QAbstractItemView& view, const QModelIndex& cell) {
   const QPoint place = view.visualRect(cell).intersected(view.viewport()->rect()).center();
   QTest::mouseClick(view.viewport(), Qt::RightButton, {}, place);
   QStringList captions;
-  // A menu may hold the event loop until it closes, so it is read and closed from within that loop.
-  QTimer::singleShot(0, &view, [&captions] {
+  // A menu may hold the event loop until it closes, so it is read and closed from within that loop. The timer
+  // goes with this call, so that it cannot fire later.
+  QTimer closer;
+  closer.setSingleShot(true);
+  QObject::connect(&closer, &QTimer::timeout, [&captions] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return;
     for (const QAction* action : menu->actions()) {
@@ -86,6 +89,7 @@ QStringList RightClickCell(QAbstractItemView& view, const QModelIndex& cell) {
     }
     menu->close();
   });
+  closer.start(0);
   QContextMenuEvent asked(QContextMenuEvent::Mouse, place, view.viewport()->mapToGlobal(place));
   QApplication::sendEvent(view.viewport(), &asked);
   QApplication::processEvents();
