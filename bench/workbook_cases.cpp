@@ -48,17 +48,23 @@ void WriteRows(const Result& rows, const QString& path) {
   writer.Finish();
 }
 
+// Chooses the workbook at `path` in a range import, and pairs each of `fields` with the field of its name.
+void PrepareRange(members::RangeImportWindow& window, const QString& path, int rows,
+                  const QStringList& fields) {
+  DesktopOf(window.Station()).chosen_path = path;
+  Type(window, "编辑框_终止列", "Z");
+  Type(window, "编辑框_终止行", QString::number(rows + 1));
+  for (const char* button : {"按钮_选择", "按钮_读入表列", "按钮_读入接收字段"}) Click(window, button);
+  for (const QString& field : fields) {
+    DoubleClickItem(window, "列表框_可导出字段", field);
+    DoubleClickItem(window, "列表框_可接收字段", field);
+  }
+}
+
 // Through the import that does most for a row: it sorts, numbers and logs.
 double ImportSeconds(Workstation& station, const Result& rows, const QString& path) {
   const auto window = ShowPainted<members::ExcelNewDataImportWindow>(station, members::MemberImportTarget());
-  DesktopOf(station).chosen_path = path;
-  Type(*window, "编辑框_终止列", "Z");
-  Type(*window, "编辑框_终止行", QString::number(rows.RowCount() + 1));
-  for (const char* button : {"按钮_选择", "按钮_读入表列", "按钮_读入接收字段"}) Click(*window, button);
-  for (const QString& field : rows.FieldNames()) {
-    DoubleClickItem(*window, "列表框_可导出字段", field);
-    DoubleClickItem(*window, "列表框_可接收字段", field);
-  }
+  PrepareRange(*window, path, rows.RowCount(), rows.FieldNames());
   const double seconds = Seconds([&] { Click(*window, "按钮_执行导入"); });
   if (station.MainConnection.ReadValue(Select(db::kMembers).Count()).Integer() != rows.RowCount()) {
     throw Failure("Not every row was imported. " + DesktopOf(station).last_message);
@@ -86,14 +92,7 @@ Comparison Import(Bench& bench) {
 // members' own values, so that the union stays as the later cases expect it.
 double UpdateImportSeconds(Workstation& station, const Result& rows, const QString& path) {
   const auto window = ShowPainted<members::ExcelUpdateImportWindow>(station, members::MemberImportTarget());
-  DesktopOf(station).chosen_path = path;
-  Type(*window, "编辑框_终止列", "Z");
-  Type(*window, "编辑框_终止行", QString::number(rows.RowCount() + 1));
-  for (const char* button : {"按钮_选择", "按钮_读入表列", "按钮_读入接收字段"}) Click(*window, button);
-  for (const QString& field : rows.FieldNames().mid(1)) {
-    DoubleClickItem(*window, "列表框_可导出字段", field);
-    DoubleClickItem(*window, "列表框_可接收字段", field);
-  }
+  PrepareRange(*window, path, rows.RowCount(), rows.FieldNames().mid(1));
   const qint64 members = station.MainConnection.ReadValue(Select(db::kMembers).Count()).Integer();
   const double seconds = Seconds([&] { Click(*window, "按钮_执行导入"); });
   if (TextOf(*window, "标签_导入结果") != QString("成功 %1 行，失败 0 行").arg(rows.RowCount()) ||
