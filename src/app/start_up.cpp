@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include <QDir>
 #include <QFile>
 
 #include "app/connection_settings_window.h"
@@ -14,7 +15,9 @@ namespace quorvane::app {
 namespace {
 
 void PrepareProgramFolder(const ProgramFolder& folder) {
-  folder.Prepare(":/assets", [&] { finance::CreateFinanceFile(folder); }, {kLoginSettingsFile});
+  folder.Prepare(
+      ":/assets", [&] { finance::CreateFinanceFile(folder); }, {kLoginSettingsFile},
+      ReadShippedDigests(":/shipped_templates.sha256"));
   SettingsKey(folder);
 }
 
@@ -74,8 +77,10 @@ bool EnsureSetUp(Workstation& workstation) {
 
 bool StartUp(Workstation& workstation, bool local_by_default) {
   PrepareProgramFolder(workstation.Folder);
-  LoadConnectionSettings(workstation);
+  bool readable = LoadConnectionSettings(workstation);
   if (workstation.SystemSettings().Get("数据库信息", "服务器地址").isEmpty()) {
+    // Without a stored address the officer starts afresh, as on a new workstation.
+    readable = true;
     const std::optional<bool> here = local_by_default ? true : AskWhetherDataLiesHere(workstation);
     if (!here) return false;
     if (*here) {
@@ -84,7 +89,17 @@ bool StartUp(Workstation& workstation, bool local_by_default) {
     }
   }
 
-  for (bool connected = ConnectWithStoredSettings(workstation);; connected = false) {
+  // Else the settings window would open empty without a word, and the officer would look for a fault of
+  // the server.
+  if (!readable) {
+    workstation.Ui.Inform(
+        nullptr, "保存的数据库连接设置无法读取，请在“数据库连接设置”中重新填写。",
+        QString(
+            "%1 中的连接设置不是用这个程序文件夹的密钥 ini/settings.key 加密的：它可能是从别的电脑复制来的，"
+            "或者已经损坏。")
+            .arg(QDir::toNativeSeparators(workstation.SystemSettingsPath())));
+  }
+  for (bool connected = readable && ConnectWithStoredSettings(workstation);; connected = false) {
     if (!connected && !OpenModal<ConnectionSettingsWindow>(workstation, nullptr)) return false;
     if (!EnsureSetUp(workstation)) continue;
     LoginWindow login(workstation, nullptr);

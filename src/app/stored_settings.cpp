@@ -16,11 +16,17 @@ SettingsFile LoginFile(const ProgramFolder& folder) { return SettingsFile(folder
 
 }  // namespace
 
-void LoadConnectionSettings(Workstation& workstation) {
+bool LoadConnectionSettings(Workstation& workstation) {
   const SettingsFile file = workstation.SystemSettings();
   const QByteArray key = SettingsKey(workstation.Folder);
-  for (const auto& [name, setting] : kKeys)
-    workstation.Settings.*setting = DecipherText(file.Get(kSection, name), key);
+  bool readable = true;
+  for (const auto& [name, setting] : kKeys) {
+    const QString stored = file.Get(kSection, name);
+    workstation.Settings.*setting = DecipherText(stored, key);
+    // Only the empty text enciphers to the empty text.
+    if (!stored.isEmpty() && (workstation.Settings.*setting).isEmpty()) readable = false;
+  }
+  return readable;
 }
 
 void StoreConnectionSettings(const Workstation& workstation) {

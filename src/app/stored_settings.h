@@ -5,8 +5,9 @@
 
 namespace quorvane::app {
 
-// Into and from the workstation's Settings.
-void LoadConnectionSettings(Workstation& workstation);
+// Into and from the workstation's Settings. False when a stored value could not be deciphered, as one
+// enciphered in another program folder or damaged: that setting is then empty.
+bool LoadConnectionSettings(Workstation& workstation);
 void StoreConnectionSettings(const Workstation& workstation);
 
 // The file, beside the program folder's own folders, in which the last login name is remembered.

@@ -29,7 +29,8 @@ CodedOptionWindow::CodedOptionWindow(Workstation& workstation, QWidget* parent, 
 }
 
 void CodedOptionWindow::LoadOptions() {
-  for (const FormField& field : {options_.code, options_.name}) form_.SetText(field.column, {});
+  // The whole editor, lest a figure left in it read as the standard of an option that is no longer shown.
+  form_.Reset();
   grid_->Load([this] {
     return Db().Read(Select(options_.codes.table).Columns(form_.Columns()).OrderBy(options_.code.column));
   });

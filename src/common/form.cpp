@@ -145,10 +145,17 @@ void Form::AddBeside(const QString& column, QWidget* widget) { Find(column).cell
 
 QString Form::Text(const QString& column) const {
   const Entry& entry = Find(column);
+  // What the program put into a box that takes no typing, such as the key of a stored row, is read back
+  // as it is, or the row would no longer be found by it.
+  const bool typed = entry.edit && !entry.edit->isReadOnly();
+  return entry.field.trimmed && typed ? TrimmedLine(ShownText(entry)) : ShownText(entry);
+}
+
+QString Form::ShownText(const Entry& entry) const {
   if (entry.edit) return entry.edit->text();
   if (const auto* memo = qobject_cast<QPlainTextEdit*>(entry.control)) return memo->toPlainText();
   if (const auto* check = qobject_cast<QCheckBox*>(entry.control)) return check->isChecked() ? "是" : "否";
-  return Combo(column)->currentText();
+  return qobject_cast<ComboBox*>(entry.control)->currentText();
 }
 
 void Form::SetText(const QString& column, const QString& text) {
@@ -201,13 +208,14 @@ Assignments Form::Values(const QStringList& columns) const {
 Assignments Form::Changes() const {
   QStringList changed;
   for (const Entry& entry : entries_) {
-    if (Text(entry.field.column) != entry.unchanged_text) changed << entry.field.column;
+    // By what the box shows: blanks that the officer took away from a stored name are a change.
+    if (ShownText(entry) != entry.unchanged_text) changed << entry.field.column;
   }
   return Values(changed);
 }
 
 void Form::MarkUnchanged() {
-  for (Entry& entry : entries_) entry.unchanged_text = Text(entry.field.column);
+  for (Entry& entry : entries_) entry.unchanged_text = ShownText(entry);
 }
 
 void Form::Load(const Row& row) {
@@ -223,6 +231,10 @@ void Form::Load(const Row& row) {
 
 void Form::Clear() {
   for (const Entry& entry : entries_) SetText(entry.field.column, {});
+}
+
+void Form::Reset() {
+  for (const Entry& entry : entries_) SetText(entry.field.column, entry.field.initial);
 }
 
 void Form::RequireFilled(const QString& message) const {

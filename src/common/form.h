@@ -24,6 +24,7 @@ class Form {
   // Puts a widget, such as a "选择" button, after a field's control.
   void AddBeside(const QString& column, QWidget* widget);
 
+  // As it is stored: a one-line text that the officer typed without the blanks at its ends.
   QString Text(const QString& column) const;
   void SetText(const QString& column, const QString& text);
   // Refuses a text that is not of the field's type, and puts the cursor there.
@@ -43,6 +44,8 @@ class Form {
   // Fills the fields for which the row has a value, in the form's order.
   void Load(const Row& row);
   void Clear();
+  // Every field as the form first showed it.
+  void Reset();
 
   // Refuses with `message` when a required field is empty.
   void RequireFilled(const QString& message) const;
@@ -77,6 +80,7 @@ class Form {
   Entry MakeEntry(const FormField& field);
   void MakeControl(Entry& entry);
   const Entry& Find(const QString& column) const;
+  QString ShownText(const Entry& entry) const;
   static void FocusOn(const Entry& entry);
 
   Window& window_;

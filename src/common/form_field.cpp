@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include "common/workstation.h"
 #include "platform/dates.h"
 
@@ -12,21 +14,28 @@ using enum FormField::Control;
 FormField TextField(const QString& column) { return {.column = column}; }
 
 FormField MemoField(const QString& column) {
-  return {.column = column, .control = kMemo, .span = FormField::kWholeRow};
+  return {.column = column, .control = kMemo, .trimmed = false, .span = FormField::kWholeRow};
 }
 
-FormField PasswordField(const QString& column) { return {.column = column, .control = kPassword}; }
+// A password is what was typed, blanks and all: trimmed, one typed with a blank would be another password.
+FormField PasswordField(const QString& column) {
+  return {.column = column, .control = kPassword, .trimmed = false};
+}
 
 FormField WholeNumber(const QString& column, NumberRange range) {
   return {.column = column, .type = FieldType::kInteger, .least = range.least, .most = range.most};
 }
 
-FormField DecimalNumber(const QString& column, NumberRange range) {
-  return {.column = column, .type = FieldType::kNumber, .least = range.least, .most = range.most};
+FormField DecimalNumber(const QString& column, NumberRange range, int places) {
+  return {.column = column,
+          .type = FieldType::kNumber,
+          .least = range.least,
+          .most = range.most,
+          .places = std::clamp(places, 0, Decimal::kPlaces)};
 }
 
 FormField AmountField(const QString& column, NumberRange range) {
-  return {.column = column, .type = FieldType::kMoney, .least = range.least, .most = range.most};
+  return {.column = column, .type = FieldType::kMoney, .least = range.least, .most = range.most, .places = 2};
 }
 
 FormField DateField(const QString& column) {
@@ -70,8 +79,17 @@ bool IsTooLong(const QString& text, FieldType type) {
   return (type == FieldType::kInteger ? kWhole : kDecimal).match(plain).hasMatch();
 }
 
+// Places written beyond `places`, whichever figures they are: a figure keeps only so many, so the text
+// decides. A zero at the end is no place.
+bool HasMorePlaces(const QString& text, int places) {
+  static const QRegularExpression kFraction(R"(\.(\d*[1-9]))");
+  const QRegularExpressionMatch fraction = kFraction.match(text.normalized(QString::NormalizationForm_KC));
+  return fraction.hasMatch() && fraction.capturedLength(1) > places;
+}
+
 // A figure outside `range` is refused in the range's name; without one, money beyond kLargestAmount.
-Value Checked(const QString& text, FieldType type, const QString& label, std::optional<NumberRange> range) {
+Value Checked(const QString& text, FieldType type, const QString& label, std::optional<NumberRange> range,
+              int places) {
   const auto refuse_outside = [&] {
     Refuse(label, QString("应在%1至%2之间").arg(BoundText(range->least, type), BoundText(range->most, type)));
   };
@@ -83,16 +101,15 @@ Value Checked(const QString& text, FieldType type, const QString& label, std::op
                                                            : "数字，请重新填写";
     throw Refusal(QString("“%1”不是有效的%2！").arg(Named(label), expected));
   }
-  if (type == FieldType::kMoney) {
-    // Rounding it away would store another amount than the one the collector typed. The text decides, as
-    // a number keeps only so many places.
-    static const QRegularExpression kPartOfAFen(R"(\.\d{2}\d*[1-9])");
-    if (text.normalized(QString::NormalizationForm_KC).contains(kPartOfAFen))
-      Refuse(label, "只能精确到分（最多两位小数）");
-    if (!range) {
-      if (value->Number() > kLargestAmount) Refuse(label, "不能大于" + kLargestAmount.GroupedText(2));
-      if (value->Number() < -kLargestAmount) Refuse(label, "不能小于" + (-kLargestAmount).GroupedText(2));
-    }
+  // Rounding them away would store another figure than the one typed: an amount other than the one the
+  // collector took, a score other than the one the sheet prints.
+  // Money is kept to the fen, however the field was put together.
+  if (type == FieldType::kMoney && HasMorePlaces(text, 2)) Refuse(label, "只能精确到分（最多两位小数）");
+  if (type == FieldType::kNumber && HasMorePlaces(text, places))
+    Refuse(label, places == 0 ? QString("只能是整数") : QString("最多只能有%1位小数").arg(places));
+  if (type == FieldType::kMoney && !range) {
+    if (value->Number() > kLargestAmount) Refuse(label, "不能大于" + kLargestAmount.GroupedText(2));
+    if (value->Number() < -kLargestAmount) Refuse(label, "不能小于" + (-kLargestAmount).GroupedText(2));
   }
   if (range && IsNumeric(type) && (value->Number() < range->least || value->Number() > range->most))
     refuse_outside();
@@ -105,7 +122,7 @@ Value Checked(const QString& text, FieldType type, const QString& label, std::op
 }  // namespace
 
 Value TypedValue(const QString& text, FieldType type, const QString& label) {
-  return Checked(text, type, label, std::nullopt);
+  return Checked(text, type, label, std::nullopt, Decimal::kPlaces);
 }
 
 Value TypedValue(const QString& text, const FormField& field) {
@@ -114,10 +131,12 @@ Value TypedValue(const QString& text, const FormField& field) {
     throw Refusal(QString("“%1”必须填写！").arg(Named(field.label)));
   std::optional<NumberRange> range;
   if (field.least && field.most) range = NumberRange{*field.least, *field.most};
-  return Checked(text, field.type, field.label, range);
+  return Checked(text, field.type, field.label, range, field.places);
 }
 
-bool IsBlank(const QString& text) { return text.trimmed().isEmpty(); }
+bool IsBlank(const QString& text) { return TrimmedLine(text).isEmpty(); }
+
+QString TrimmedLine(const QString& text) { return text.trimmed(); }
 
 QString EditText(const Value& value, FieldType type) {
   if (std::holds_alternative<QDate>(value.Data())) return DateText(value.Date());

@@ -60,6 +60,12 @@ struct FormField {
   // Bounds of a number field, both included. A form refuses a number field without them.
   std::optional<Decimal> least;
   std::optional<Decimal> most;
+  // Decimal places of a figure, which a figure with more is refused for: rounded away, they would store
+  // another figure than the one typed. Money takes fen.
+  int places = 0;
+  // A one-line text that the officer types is taken without blanks at its ends: pasted from a roster, a
+  // name with a blank after it would list indented, escape a search for it and count as a second person.
+  bool trimmed = true;
   bool digits = false;
   bool required = false;
   bool read_only = false;
@@ -80,6 +86,9 @@ inline const Decimal kLargestMonthlyAmount = Decimal::FromMillionths(99'999'990'
 // Any other amount that one box takes, such as an entry of the cash book.
 inline const Decimal kLargestAmount = Decimal::FromMillionths(9'999'999'990'000);
 
+// The least amount of a box whose rule takes only more than nothing.
+inline const Decimal kOneFen = Decimal::FromMillionths(10'000);
+
 // Patterns for Accepting().
 inline constexpr char kAmountKeys[] = R"(\d*\.?\d*)";
 inline constexpr char kDecimalKeys[] = R"(-?\d*\.?\d*)";
@@ -95,7 +104,8 @@ struct NumberRange {
 };
 
 FormField WholeNumber(const QString& column, NumberRange range);
-FormField DecimalNumber(const QString& column, NumberRange range);
+// A figure of up to `places` decimals.
+FormField DecimalNumber(const QString& column, NumberRange range, int places);
 // Yuan to the fen.
 FormField AmountField(const QString& column, NumberRange range);
 FormField DateField(const QString& column);
@@ -108,14 +118,17 @@ FormField EditCombo(const QString& column, const QStringList& items = {});
 FormField HistoryCombo(const Table& table, const QString& column);
 
 // What the user typed, as a value of that type. Any other text is refused in the name of `label`, and so
-// is an amount with a part of a fen or one above kLargestAmount, and a day before 1900.
+// is an amount with a part of a fen or one above kLargestAmount, a figure with more places than a decimal
+// holds, and a day before 1900.
 Value TypedValue(const QString& text, FieldType type, const QString& label);
-// The same, within the field's bounds, which the refusal of a figure outside them names. A required date
-// must be given.
+// The same, within the field's bounds and places, which the refusal of a figure outside them names. A
+// required date must be given.
 Value TypedValue(const QString& text, const FormField& field);
 
 // A text of blanks only, ASCII or full-width, says nothing: a required box that holds it is empty.
 bool IsBlank(const QString& text);
+// A one-line text as it is stored: without the ASCII and full-width blanks at its ends.
+QString TrimmedLine(const QString& text);
 
 // A value as an edit box of that type shows it, in a form that TypedValue reads back: money with two
 // decimals.

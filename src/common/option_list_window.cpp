@@ -54,7 +54,7 @@ void OptionListWindow::Modify() {
 
 void OptionListWindow::Save() {
   RefuseIf(IsBlank(edit_->text()), "请填写好需要保存的内容！");
-  const Assignments values = {{options_.column, edit_->text()}};
+  const Assignments values = {{options_.column, TrimmedLine(edit_->text())}};
   if (adding_) {
     connection_.Execute(Insert(options_.table, values));
   } else {

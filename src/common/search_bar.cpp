@@ -1,5 +1,7 @@
 #include "common/search_bar.h"
 
+#include "common/form_field.h"
+
 namespace quorvane {
 
 Sql Search::KeywordCondition(const Table& table) const {
@@ -50,7 +52,7 @@ void SearchBar::Start(SearchMode mode) {
   const bool both = mode == SearchMode::kKeywordAndDates;
   if (search.HasKeyword()) {
     search.keyword = keyword_->text();
-    RefuseIf(search.keyword.isEmpty(), both ? options_.both_keyword_missing : options_.keyword_missing);
+    RefuseIf(IsBlank(search.keyword), both ? options_.both_keyword_missing : options_.keyword_missing);
   }
   if (search.HasDates()) ReadDates(search);
   search_ = search;

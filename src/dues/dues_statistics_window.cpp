@@ -2,6 +2,7 @@
 
 #include <QToolBar>
 
+#include "common/form_field.h"
 #include "common/workbook_export.h"
 #include "dues/dues_statistics_prints.h"
 #include "dues/party_dues_chart_window.h"
@@ -168,8 +169,8 @@ void DuesStatisticsWindow::ShowTab() {
 }
 
 void DuesStatisticsWindow::SearchByTwoKeywords() {
-  RefuseIf(search_.KeywordBox()->text().isEmpty(), "请输入第一个要查询的关键词！");
-  RefuseIf(second_keyword_->text().isEmpty(), "请输入第二个要查询的关键词！");
+  RefuseIf(IsBlank(search_.KeywordBox()->text()), "请输入第一个要查询的关键词！");
+  RefuseIf(IsBlank(second_keyword_->text()), "请输入第二个要查询的关键词！");
   pending_second_keyword_ = second_keyword_->text();
   search_.Start(SearchMode::kKeyword);
 }

@@ -18,8 +18,9 @@ QList<FormField> PaymentFields(const Result& items) {
       TextField("缴费周期").ReadOnly(),
       TextField("起始周期"),
       TextField("截止周期"),
-      WholeNumber("缴费周期数", {0, 9999}).Initially("0"),
-      AmountField("周期缴费标准", {0, kLargestMonthlyAmount}),
+      // Nothing paid is no payment: the amount, count times standard, must be more than 0.
+      WholeNumber("缴费周期数", {1, 9999}).Initially("0"),
+      AmountField("周期缴费标准", {kOneFen, kLargestMonthlyAmount}),
       AmountField("缴费金额", {0, kLargestAmount}).ReadOnly(),
       TextField("交款人").Required().OnNewRow(),
       TextField("收费员"),
@@ -92,7 +93,6 @@ void FeePaymentEditWindow::SavePaymentRecord() {
   form_.RequireFilled({"交款人"}, "请填写交款人！");
   Assignments values = form_.Values(
       {"交款人", "收费员", "起始周期", "截止周期", "缴费周期数", "周期缴费标准", "缴费金额", "缴费说明"});
-  RefuseIf(form_.NumberOrZero("缴费金额") <= 0, "缴费金额必须大于0");
   const QDate day = form_.Get("缴费时间").Date();
   RefuseIf(!day.isValid(), "请选择缴费时间！");
   values << Assignment{"缴费时间", QDateTime(day, time_of_day_)}

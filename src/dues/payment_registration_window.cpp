@@ -16,12 +16,12 @@ PaymentRegistrationWindow::PaymentRegistrationWindow(Workstation& workstation, Q
                        "按钮_保存缴费记录", "保存", [this] { SavePaymentRegistration(); }, kSaveFailed))),
       print_(Button("按钮_打印收据", "打印收据",
                     [this] { PrintDuesReceipt(*this, registered_ledger_number_, member_name_); })) {
-  QLayout* fields =
-      form_.Add({PaymentMonthsField(),
-                 AmountField("月缴金额", {0, kLargestMonthlyAmount}).Accepting(kAmountKeys).Suffix("元"),
-                 AmountField("缴费合计", {0, kLargestAmount}).Suffix("元"), TextField("发生时间").ReadOnly(),
-                 MemoField("备注").Labelled("备注说明：")},
-                2);
+  QLayout* fields = form_.Add(
+      {PaymentMonthsField(),
+       AmountField("月缴金额", {kOneFen, kLargestMonthlyAmount}).Accepting(kAmountKeys).Suffix("元"),
+       AmountField("缴费合计", {kOneFen, kLargestAmount}).Suffix("元"), TextField("发生时间").ReadOnly(),
+       MemoField("备注").Labelled("备注说明：")},
+      2);
   inputs_ = Group("缴费信息", Down({period_.Row(), Grow(fields)}), "分组框2");
   SetContent(Down({Named("分组框1", MemberHeader(*this, member_)), Grow(inputs_),
                    Across({Stretch(), save_, print_, Stretch()})}),

@@ -23,7 +23,7 @@ QList<FormField> EntryFields(Connection& connection) {
           EditCombo("经费类别").From(categories).Required(),
           history("收支摘要").Wide(),
           history("经手人"),
-          AmountField(kAmount, {0, kLargestAmount}).Suffix("元")};
+          AmountField(kAmount, {kOneFen, kLargestAmount}).Suffix("元")};
 }
 
 }  // namespace
@@ -75,14 +75,13 @@ void FinanceEntryEditWindow::StartFinanceEntryModify() {
 void FinanceEntryEditWindow::SaveFinanceEntry() {
   form_.RequireFilled(kRequiredMissing);
   const Decimal amount = form_.Get(kAmount).Number();
-  RefuseIf(amount <= 0, "发生金额必须大于0");
   RefuseIf(!form_.Get("发生时间").Date().isValid(), kRequiredMissing);
   const bool income = form_.Text("收支类别") == kIncome;
   const Assignments values = form_.Values({"发生时间", "收支类别", "经费类别", "收支摘要", "经手人"}) +
                              Assignments{{kIncome, income ? amount : 0}, {kExpense, income ? 0 : amount}};
 
   if (stored_number_.isEmpty()) {
-    SetStoredNumber(book_.Add(form_.Text("财务编号").trimmed(), values, Station().Time.Today()));
+    SetStoredNumber(book_.Add(form_.Text("财务编号"), values, Station().Time.Today()));
   } else {
     book_.Change(stored_number_, values);
   }

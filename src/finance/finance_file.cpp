@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "db/finance_schema.h"
+#include "platform/cipher.h"
 #include "platform/files.h"
 #include "platform/new_file.h"
 #include "platform/settings_file.h"
@@ -14,12 +15,27 @@ namespace {
 
 constexpr char kFinanceFile[] = "data/cw.mdb";
 constexpr char kPasswordFile[] = "ini/finance.ini";
+constexpr char kPasswordSection[] = "财务数据库";
+constexpr char kPasswordKey[] = "FinanceDatabasePassword";
+// What earlier versions wrote into every folder. A book that still has it opens, but no new book gets it.
+constexpr char kPublishedPassword[] = "plovatrex";
 // The program's backup holds the shared database alone: restoring it would overwrite the register and still
 // leave no cash book.
 constexpr char kRestoreAdvice[] = "请用财务人员自己保存的 cw.mdb 副本放回原处。程序的数据备份不含财务数据。";
 
 QString FinanceDatabasePassword(const ProgramFolder& folder) {
-  return SettingsFile(folder.Path(kPasswordFile)).Get("财务数据库", "FinanceDatabasePassword");
+  return SettingsFile(folder.Path(kPasswordFile)).Get(kPasswordSection, kPasswordKey);
+}
+
+// A password that every installation shared would protect nothing once the file leaves the folder, on a
+// stick or in a mail. Written before the book is made, so that no book is ever without its password.
+QString PasswordForNewBook(const ProgramFolder& folder) {
+  QString password = FinanceDatabasePassword(folder);
+  if (password.isEmpty() || password == kPublishedPassword) {
+    password = RandomPassword();
+    SettingsFile(folder.Path(kPasswordFile)).Set(kPasswordSection, kPasswordKey, password).Save();
+  }
+  return password;
 }
 
 }  // namespace
@@ -31,7 +47,7 @@ void CreateFinanceFile(const ProgramFolder& folder) {
   if (!aside.isValid()) throw Failure(aside.errorString());
   const QString draft = aside.filePath("draft");
   EncryptedConnection connection;
-  connection.Open(draft, FinanceDatabasePassword(folder), EncryptedConnection::WhenMissing::kCreate);
+  connection.Open(draft, PasswordForNewBook(folder), EncryptedConnection::WhenMissing::kCreate);
   db::SetUpFinance(connection);
   connection.Close();
 

@@ -1,5 +1,6 @@
 #include "finance/member_statistics_chart_window.h"
 
+#include "common/form_field.h"
 #include "db/members.h"
 #include "finance/head_counts.h"
 
@@ -49,7 +50,7 @@ MemberStatisticsChartWindow::MemberStatisticsChartWindow(Workstation& workstatio
 }
 
 void MemberStatisticsChartWindow::SetKeywordSwitch(bool on) {
-  RefuseIf(on && keyword_->text().isEmpty(), "请输入条件关键词");
+  RefuseIf(on && IsBlank(keyword_->text()), "请输入条件关键词");
   by_keyword_ = on;
   RunMemberStatistics();
 }

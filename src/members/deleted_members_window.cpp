@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "common/form_field.h"
 #include "members/command_strip.h"
 #include "members/member_status.h"
 
@@ -46,7 +47,7 @@ void DeletedMembersWindow::ListDeletedMembers() {
 }
 
 void DeletedMembersWindow::Search() {
-  RefuseIf(keyword_box_->text().isEmpty(), "请填写关键词！");
+  RefuseIf(IsBlank(keyword_box_->text()), "请填写关键词！");
   keyword_ = keyword_box_->text();
   ListDeletedMembers();
 }

@@ -1,5 +1,6 @@
 #include "members/member_export_window.h"
 
+#include "common/form_field.h"
 #include "common/workbook_export.h"
 #include "db/members.h"
 
@@ -26,7 +27,7 @@ void MemberExportWindow::ExportCustomFields() {
   Select members(db::kMembers);
   members.Columns(picker_.RequireChosen()).Where(db::MemberIsPresent());
   if (with_keyword_->isChecked()) {
-    RefuseIf(keyword_->text().isEmpty(), "你选择了附加查询条件，请输入查询关键词！");
+    RefuseIf(IsBlank(keyword_->text()), "你选择了附加查询条件，请输入查询关键词！");
     members.Where(Contains(db::kMembers[field_->currentText()], keyword_->text()));
   }
   ExportRecordsetToExcel(*this, members);

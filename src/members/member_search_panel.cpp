@@ -1,5 +1,7 @@
 #include "members/member_search_panel.h"
 
+#include "common/form_field.h"
+
 namespace quorvane::members {
 namespace {
 
@@ -110,13 +112,13 @@ void MemberSearchPanel::AddTo(MemberListQuery& query) {
 }
 
 void MemberSearchPanel::RunKeywordQuery() {
-  RefuseIf(conditions_[0].keyword->text().isEmpty(), kKeywordMissing);
+  RefuseIf(IsBlank(conditions_[0].keyword->text()), kKeywordMissing);
   Start(1, false);
 }
 
 void MemberSearchPanel::RunTwoConditionQuery() {
   RequireDifferent(0, 1, "第一条件和条二条件查询字段不能相同！");
-  RefuseIf(conditions_[0].keyword->text().isEmpty(), "第一条件关键词必须填写！");
+  RefuseIf(IsBlank(conditions_[0].keyword->text()), "第一条件关键词必须填写！");
   Start(2, false);
 }
 
@@ -124,7 +126,7 @@ void MemberSearchPanel::RunThreeConditionQuery() {
   RequireDifferent(0, 1, "第一条件和第二条件查询字段不能相同！");
   RequireDifferent(1, 2, "第二条件和第三条件查询字段不能相同！");
   RequireDifferent(0, 2, "第一条件和第三条件查询字段不能相同！");
-  RefuseIf(conditions_[0].keyword->text().isEmpty() || conditions_[1].keyword->text().isEmpty(),
+  RefuseIf(IsBlank(conditions_[0].keyword->text()) || IsBlank(conditions_[1].keyword->text()),
            "第一  和 第二 条件关键词必须填写！");
   Start(3, false);
 }
@@ -135,7 +137,7 @@ void MemberSearchPanel::RunDateRangeQuery() {
 }
 
 void MemberSearchPanel::RunKeywordDateQuery() {
-  RefuseIf(conditions_[0].keyword->text().isEmpty(), kKeywordMissing);
+  RefuseIf(IsBlank(conditions_[0].keyword->text()), kKeywordMissing);
   TakeDates();
   Start(1, true);
 }
@@ -152,7 +154,12 @@ void MemberSearchPanel::TakeDates() {
 
 void MemberSearchPanel::Start(int keyword_count, bool by_dates) {
   keywords_.clear();
-  for (int index = 0; index < keyword_count; ++index) keywords_ << conditions_[index].keyword->text();
+  // An optional keyword of blanks is no keyword, as an empty one is: it would keep only the values that
+  // hold blanks.
+  for (int index = 0; index < keyword_count; ++index) {
+    const QString keyword = conditions_[index].keyword->text();
+    keywords_ << (IsBlank(keyword) ? QString() : keyword);
+  }
   by_dates_ = by_dates;
   changed_();
 }

@@ -42,7 +42,8 @@ QList<FormField> MembershipFields() {
       DateField("入会时间"),
       TextField("所属工会").ReadOnly().Span(2),
       AmountField("会费计算基数", {0, kLargestAmount}).Labelled("会费缴纳计算基数"),
-      DecimalNumber("会费计算比例", {0, 100}).Labelled("会费缴纳计算比例").Suffix("%（直接填小数）"),
+      // A percentage, which some offices type as the fraction of it: 0.5 or 0.005.
+      DecimalNumber("会费计算比例", {0, 100}, 4).Labelled("会费缴纳计算比例").Suffix("%（直接填小数）"),
       AmountField("月固定收入", {0, kLargestAmount}),
       AmountField("每月应缴会费", {0, kLargestMonthlyAmount}),
       TextField("工会职务").Labelled("现工会职务"),

@@ -46,6 +46,11 @@ QByteArray LoadOrCreateKey(const QString& path) {
   return key;
 }
 
+QString RandomPassword() {
+  // 192 bits. Hex, so that it stays one word in a settings file and in a shell's quotes.
+  return QString::fromLatin1(RandomBytes(24).toHex());
+}
+
 QString EncipherText(const QString& plain, const QByteArray& key) {
   if (plain.isEmpty()) return {};
   RequireKey(key);

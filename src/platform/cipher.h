@@ -9,6 +9,9 @@ namespace quorvane {
 // The key in the file at `path`, which is made with a random key when it does not exist.
 QByteArray LoadOrCreateKey(const QString& path);
 
+// A password of letters and digits that nobody can guess, for a file that no person types it for.
+QString RandomPassword();
+
 // One line of ASCII; the empty text stays empty.
 QString EncipherText(const QString& plain, const QByteArray& key);
 // Empty for a text that was not enciphered under `key`.

@@ -1,5 +1,6 @@
 #include "platform/program_folder.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QTemporaryFile>
@@ -22,7 +23,24 @@ void RequireWritable(const QString& folder) {
   }
 }
 
+QByteArray Digest(const QByteArray& bytes) {
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
 }  // namespace
+
+ShippedDigests ReadShippedDigests(const QString& path) {
+  ShippedDigests digests;
+  for (const QString& line : QString::fromUtf8(ReadFile(path)).split(u'\n', Qt::SkipEmptyParts)) {
+    if (line.startsWith(u'#')) continue;
+    const QByteArray digest = QByteArray::fromHex(line.section("  ", 0, 0).toLatin1());
+    const QString file = line.section("  ", 1);
+    if (digest.size() != 32 || file.isEmpty())
+      throw Failure(QString("文件 %1 中有一行无法读取：%2").arg(path, line));
+    digests[file].insert(digest);
+  }
+  return digests;
+}
 
 ProgramFolder::ProgramFolder(const QString& root) : root_(QDir(root).absolutePath()) {}
 
@@ -31,12 +49,14 @@ QString ProgramFolder::Path(const QString& relative) const {
 }
 
 void ProgramFolder::Prepare(const QString& assets, const std::function<void()>& finish,
-                            const QStringList& written) const {
+                            const QStringList& written, const ShippedDigests& shipped) const {
   // The mark is hidden, so a folder copied to a new computer without hidden files has lost it: what is in
   // it then tells whether it is the program's.
   const bool laid_out = QFile::exists(Path(kLaidOutMark));
   if (!laid_out) RequireOwnOrEmpty(assets, written);
   for (const char* folder : kFolders) RequireWritable(Path(folder));
+  // Also before a first start is taken up again, which an earlier version may have begun.
+  BringUpToDate(assets, shipped);
   if (laid_out) return;
 
   QFile::setPermissions(root_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -59,6 +79,24 @@ void ProgramFolder::RequireOwnOrEmpty(const QString& assets, const QStringList& 
         QString("文件夹 %1 中已有别的文件，不能用作程序文件夹。请指定一个空文件夹，或原来的程序文件夹。")
             .arg(QDir::toNativeSeparators(root_)),
         {});
+  }
+}
+
+// Else a mended template would reach only the folders laid out after the mend. Only a file that is byte for
+// byte what a version laid out is replaced, so an officer's own layout is never lost, however small his
+// change.
+void ProgramFolder::BringUpToDate(const QString& assets, const ShippedDigests& shipped) const {
+  for (const auto& [relative, forms] : shipped.asKeyValueRange()) {
+    const QString source = QDir(assets).filePath(relative);
+    if (!QFile::exists(source)) continue;
+    const QByteArray current = ReadFile(source);
+    const QString target = Path(relative);
+    if (QFile::exists(target)) {
+      const QByteArray present = ReadFile(target);
+      if (present == current || !forms.contains(Digest(present))) continue;
+    }
+    QDir().mkpath(QFileInfo(target).path());
+    ReplaceFile(target, current);
   }
 }
 

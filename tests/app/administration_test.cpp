@@ -49,7 +49,8 @@ TEST_P(AdministrationTest, TheUnitsOwnRightIsEnoughToRenameIt) {
     MendWrites(connection, db::kUsingUnit);
     connection.Execute(DeleteAll(db::kUsingUnit));
     Click(window, "按钮_确定");
-    EXPECT_EQ(main.windowTitle(), " 江州港务工会Quorvane V1.3");
+    // Stored without the blank typed before it, which would indent every caption and print-out.
+    EXPECT_EQ(main.windowTitle(), "江州港务工会Quorvane V1.3");
     ClickAndRead(window, "按钮_确定", "当前内容未曾修改过，不必保存！");
 
     Type(window, "编辑框_使用单位", kUnitName);

@@ -41,6 +41,9 @@ struct Box {
   bool takes_no_minus = false;
   // Where the window refuses a figure below the range with a message of its own.
   QString below_refusal = {};
+  // A figure with more decimals than the box takes, which is refused with `places_refusal`.
+  QString too_many_places = {};
+  QString places_refusal = {};
 };
 
 // A window with number boxes, opened with all else that a save needs.
@@ -57,9 +60,15 @@ struct Boxes {
 
 constexpr char kMonthly[] = "0.00至99,999.99";
 constexpr char kAnyAmount[] = "0.00至9,999,999.99";
+constexpr char kMonthlyAboveZero[] = "0.01至99,999.99";
+constexpr char kAnyAmountAboveZero[] = "0.01至9,999,999.99";
 
 QString Range(const char* label, const char* range) {
   return QString("“%1”应在%2之间，请重新填写！").arg(label, range);
+}
+
+QString Places(const char* label, int places) {
+  return QString("“%1”最多只能有%2位小数，请重新填写！").arg(label).arg(places);
 }
 
 class NumberBoxesTest : public WorkstationTest {
@@ -110,7 +119,17 @@ QList<Boxes> NumberBoxesTest::EveryWindow() {
               "－１２", "-12"},
              {"会费计算基数", "-3000", "10000000", Range("会费缴纳计算基数", kAnyAmount), "３０００．５",
               "3000.5"},
-             {"会费计算比例", "-0.5", "100.01", Range("会费缴纳计算比例", "0至100"), "０．５", "0.5"},
+             // A percentage that some offices type as its fraction.
+             {"会费计算比例",
+              "-0.5",
+              "100.01",
+              Range("会费缴纳计算比例", "0至100"),
+              "０．００５",
+              "0.005",
+              false,
+              {},
+              "0.00125",
+              Places("会费缴纳计算比例", 4)},
              {"月固定收入", "-500", "10000000", Range("月固定收入", kAnyAmount), "５２００", "5200"},
              {"每月应缴会费", "-15", "100000", Range("每月应缴会费", kMonthly), "１５", "15"}}},
       Boxes{
@@ -148,7 +167,16 @@ QList<Boxes> NumberBoxesTest::EveryWindow() {
           },
           {{"月固定收入", "-500", "10000000", Range("月固定收入", kAnyAmount), "５２００", "5200"},
            {"会费计算基数", "-3000", "10000000", Range("会费计算基数", kAnyAmount), "３０００", "3000"},
-           {"会费计算比例", "-0.5", "101", Range("会费计算比例", "0至100"), "０．５", "0.5"}}},
+           {"会费计算比例",
+            "-0.5",
+            "101",
+            Range("会费计算比例", "0至100"),
+            "０．５",
+            "0.5",
+            false,
+            {},
+            "1.1234567",
+            Places("会费计算比例", 4)}}},
       Boxes{"OrganisationEditWindow",
             [this](const Box&) {
               auto window = Show<members::OrganisationEditWindow>(std::nullopt, [](qint64) {});
@@ -179,8 +207,9 @@ QList<Boxes> NumberBoxesTest::EveryWindow() {
               connection.Execute(DeleteAll(db::kDuesMonths));
               return Taken(connection, db::kDuesLedgers, box.box == "月缴金额" ? "月缴金额" : "合计金额");
             },
-            {{"月缴金额", "-1", "100000", Range("月缴金额", kMonthly), "２０．５", "20.5", true},
-             {"缴费合计", "-1", "10000000", Range("缴费合计", kAnyAmount), "４１", "41"}}},
+            // Nothing paid is no payment: the range says so before the figure is refused.
+            {{"月缴金额", "0", "100000", Range("月缴金额", kMonthlyAboveZero), "２０．５", "20.5"},
+             {"缴费合计", "0", "10000000", Range("缴费合计", kAnyAmountAboveZero), "４１", "41"}}},
       Boxes{"FeeItemsWindow",
             [this](const Box&) {
               auto window = Show<dues::FeeItemsWindow>();
@@ -209,8 +238,8 @@ QList<Boxes> NumberBoxesTest::EveryWindow() {
               Click(window, "按钮_保存");
               return Taken(connection, db::kFeePayments, box.box);
             },
-            {{"缴费周期数", "-4", "10000", Range("缴费周期数", "0至9,999"), "４", "4"},
-             {"周期缴费标准", "-30", "100000", Range("周期缴费标准", kMonthly), "３０", "30"}}},
+            {{"缴费周期数", "0", "10000", Range("缴费周期数", "1至9,999"), "４", "4"},
+             {"周期缴费标准", "0", "100000", Range("周期缴费标准", kMonthlyAboveZero), "３０", "30"}}},
       Boxes{"FinanceEntryEditWindow",
             [this](const Box&) {
               auto window =
@@ -227,7 +256,7 @@ QList<Boxes> NumberBoxesTest::EveryWindow() {
               Click(window, "按钮_保存");
               return Taken(file, db::kFinanceEntries, "收入");
             },
-            {{"发生金额", "-5", "10000000", Range("发生金额", kAnyAmount), "２０", "20"}}},
+            {{"发生金额", "0", "10000000", Range("发生金额", kAnyAmountAboveZero), "２０", "20"}}},
       Boxes{"TrainingRecordsWindow",
             [this](const Box&) {
               return Record(records::TrainingRecords(),
@@ -251,8 +280,17 @@ QList<Boxes> NumberBoxesTest::EveryWindow() {
               Click(window, "按钮_保存");
               return Taken(connection, db::kEvaluations, "考评得分");
             },
-            {{"考评得分", "-100000", "9000000000000", Range("考评得分", "-99,999.99至99,999.99"), "８５．５",
-              "85.5"}}},
+            // Scores are shown and printed with two decimals.
+            {{"考评得分",
+              "-100000",
+              "9000000000000",
+              Range("考评得分", "-99,999.99至99,999.99"),
+              "８５．５",
+              "85.5",
+              false,
+              {},
+              "30.555",
+              Places("考评得分", 2)}}},
       Boxes{"AttendanceRecordsWindow",
             [this](const Box&) {
               return Record(records::AttendanceRecords(), {"考勤时间=2026-3-2", "考勤类型=迟到"});
@@ -267,7 +305,7 @@ QList<Boxes> NumberBoxesTest::EveryWindow() {
   };
 }
 
-TEST_P(NumberBoxesTest, EveryNumberBoxRefusesWhatLiesOutsideItsRangeAndReadsFullWidthDigits) {
+TEST_P(NumberBoxesTest, EveryNumberBoxRefusesWhatLiesOutsideItsRangeOrPlacesAndReadsFullWidthDigits) {
   for (const Boxes& boxes : EveryWindow()) {
     for (const Box& box : boxes.boxes) {
       SCOPED_TRACE((boxes.window + " " + box.box + " " + box.refusal).toStdString());
@@ -283,6 +321,11 @@ TEST_P(NumberBoxesTest, EveryNumberBoxRefusesWhatLiesOutsideItsRangeAndReadsFull
       Type(*window, name, box.above);
       ui.ExpectMessage(box.refusal);
       Click(*window, boxes.save_button);
+      if (!box.too_many_places.isEmpty()) {
+        Type(*window, name, box.too_many_places);
+        ui.ExpectMessage(box.places_refusal);
+        Click(*window, boxes.save_button);
+      }
       Type(*window, name, box.full_width);
       EXPECT_EQ(boxes.take(*window, box), box.stored);
       ui.RequireAllTaken();

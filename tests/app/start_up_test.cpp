@@ -1,5 +1,7 @@
 #include "app/start_up.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -8,6 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/stored_settings.h"
+#include "dues/member_fees_window.h"
 #include "platform/cipher.h"
 #include "platform/files.h"
 #include "support/look_faults.h"
@@ -225,6 +228,90 @@ TEST_P(StartUpTest, AProgramFolderCopiedWithoutItsHiddenFilesIsStillTheProgramsF
               testing::ThrowsMessage<Failure>(testing::HasSubstr("中已有别的文件")));
 }
 
+TEST_P(StartUpTest, ConnectionSettingsThatCannotBeReadAreNamedBeforeTheyAreEnteredAgain) {
+  const ConnectionSettings right = station.Settings;
+  const QString path = station.SystemSettingsPath();
+  const QByteArray own = ReadFile(path);
+  // Enciphered under the key of another program folder, as on another computer.
+  const QTemporaryDir elsewhere;
+  Workstation other(ProgramFolder(elsewhere.path()), ui, clock);
+  other.Folder.Prepare(":/assets");
+  other.Settings = right;
+  StoreConnectionSettings(other);
+  const QByteArray copied = ReadFile(other.SystemSettingsPath());
+  const auto damaged = [&](const char* key) {
+    ReplaceFile(path, own);
+    SettingsFile file(path);
+    QString value = file.Get("数据库信息", key);
+    value[10] = value[10] == u'A' ? u'B' : u'A';
+    file.Set("数据库信息", key, value).Save();
+    return ReadFile(path);
+  };
+  QList<std::pair<QByteArray, QString>> cases = {{copied, ""}, {damaged("服务器地址"), ""}};
+  // The database on this computer needs no password.
+  if (!right.DatabasePassword.isEmpty()) cases.append({damaged("数据库密码"), right.ServerAddress});
+  for (const auto& [stored, address_shown] : cases) {
+    ReplaceFile(path, stored);
+    ui.ExpectMessage("保存的数据库连接设置无法读取，请在“数据库连接设置”中重新填写。");
+    ui.ExpectWindow("ConnectionSettingsWindow", [&](QDialog& window) {
+      EXPECT_THAT(ui.LastDetail(), HasText("可能是从别的电脑复制来的，或者已经损坏"));
+      EXPECT_EQ(TextOf(window, "编辑框_服务器地址"), address_shown);
+      Connect(window, right);
+    });
+    ui.ExpectWindow("LoginWindow", [](QDialog& window) { LogIn(window, "admin", kAdministratorPassword); });
+    ASSERT_TRUE(StartUp(station, false));
+  }
+  // Entered again, they are this folder's own and connect at the next start without a word.
+  ui.ExpectWindow("LoginWindow", [](QDialog& window) { LogIn(window, "admin", kAdministratorPassword); });
+  EXPECT_TRUE(StartUp(station, false));
+}
+
+// What a union that installed an earlier version has in its folder: the fee receipt of that version, a
+// member card and a letter body that the officer laid out anew, and a template that was lost.
+TEST_P(StartUpTest, AnUpgradedFolderPrintsTheNewTemplatesAndKeepsTheOfficersOwn) {
+  ReplaceFile(station.Folder.Path("report/shouju.grf"),
+              ReadFile(QUORVANE_TESTS_DIR "/app/earlier/shouju.grf"));
+  const QString card = station.Folder.Path("report/hyz.grf");
+  const QString letter = station.Folder.Path("report/介绍信主体.rtf");
+  const QByteArray own_card = QString(ReadFile(card)).replace("会员证", "工会会员证").toUtf8();
+  const QByteArray own_letter = ReadFile(letter) + "\n";
+  ReplaceFile(card, own_card);
+  ReplaceFile(letter, own_letter);
+  QFile::remove(station.Folder.Path("report/jsx.grf"));
+
+  ui.ExpectWindow("LoginWindow", [](QDialog& window) { LogIn(window, "admin", kAdministratorPassword); });
+  ASSERT_TRUE(StartUp(station, false));
+  EXPECT_TRUE(ReadFile(card) == own_card);
+  EXPECT_TRUE(ReadFile(letter) == own_letter);
+  const QString lost = station.Folder.Path("report/jsx.grf");
+  EXPECT_TRUE(QFile::exists(lost) && ReadFile(lost) == ReadFile(":/assets/report/jsx.grf"));
+
+  AddMember("HY1", "王芳");
+  Add(db::kFeeItems, {{"项目编号", "JF001"}, {"项目名称", "职工医疗互助金"}, {"缴费周期", "季度"}});
+  Add(db::kFeePayments,
+      {{"缴费编号", "JF2026050001"}, {"缴费会员", "HY1"}, {"缴费项目", "JF001"}, {"缴费金额", 50_d}});
+  station.CurrentMemberNumber = "HY1";
+  const auto window = Show<dues::MemberFeesWindow>();
+  ClickRow(*window, 0);
+  ui.ExpectPreview([](const PrintOut& print) {
+    EXPECT_THAT(print.Text(), HasText(QString("收款单位（盖章）：") + kUnitName));
+  });
+  Click(*window, "按钮_打印收据");
+}
+
+// Else the next version could not tell this version's templates from an officer's, and would keep them.
+TEST(ShippedTemplatesTest, EveryTemplateAndLetterThisVersionShipsIsKnownAsShipped) {
+  const ShippedDigests shipped = ReadShippedDigests(":/shipped_templates.sha256");
+  for (QDirIterator files(":/assets/report", QDir::Files); files.hasNext();) {
+    const QString relative = "report/" + QFileInfo(files.next()).fileName();
+    const QByteArray digest =
+        QCryptographicHash::hash(ReadFile(files.filePath()), QCryptographicHash::Sha256);
+    EXPECT_TRUE(shipped.value(relative).contains(digest))
+        << "add to src/common/shipped_templates.sha256 the line: " << digest.toHex().toStdString() << "  "
+        << relative.toStdString();
+  }
+}
+
 TEST_P(StartUpTest, ANewerDatabaseIsRefused) {
   connection.Execute(Update(db::kVersion, {{"版本", db::kSchemaVersion + 1}}, "1 = 1"));
   ui.ExpectMessage("该数据库由更新版本的 Quorvane 创建，请先升级本程序。");
@@ -368,7 +455,8 @@ TEST_P(LocalStartTest, TheServerLocalInAnyCaseIsThisComputer) {
     EXPECT_THAT(TextOf(window, "标签_数据位置"), HasText("这台电脑上"));
   });
   ui.ExpectWindow("ConnectionSettingsWindow", [&](QDialog& window) {
-    EXPECT_EQ(TextOf(window, "编辑框_服务器地址"), " LOCAL");
+    // Stored without the blank typed before it.
+    EXPECT_EQ(TextOf(window, "编辑框_服务器地址"), "LOCAL");
     ui.ExpectQuestion("确定要取消登录么？");
     Click(window, "按钮_取消");
   });

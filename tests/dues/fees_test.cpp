@@ -31,6 +31,11 @@ TEST_P(FeesTest, AnItemsNumberIsNotGivenAgainWhilePaymentsReferToIt) {
   Choose(*window, "组合框_缴费周期", "周年");
   Type(*window, "编辑框_缴费标准", "1200.5");
   Click(*window, "按钮_保存");
+  // A figure left in the editor would read as the standard of an item that is no longer shown.
+  EXPECT_EQ(QStringList({TextOf(*window, "编辑框_项目号"), TextOf(*window, "编辑框_项目名"),
+                         TextOf(*window, "组合框_缴费周期"), TextOf(*window, "编辑框_缴费标准")})
+                .join(u'|'),
+            "||月份|");
   Snapshot(*window);
   EXPECT_THAT(GridRows(*window),
               ElementsAre("1|JF001|职工医疗互助金|周年|￥1,200.50", "2|JF003|活动费|季度|￥12.50"));
@@ -55,7 +60,7 @@ TEST_P(FeesTest, APaymentIsEnteredOnceThenChangedPrintedAndDeleted) {
     Type(editor, "编辑框_交款人", "\u3000 ");
     refused("请填写交款人！");
     Type(editor, "编辑框_交款人", "王建国");
-    refused("缴费金额必须大于0");
+    refused("“缴费周期数”应在1至9,999之间，请重新填写！");
     Type(editor, "编辑框_缴费周期数", "2");
     Type(editor, "编辑框_起始周期", "第一季度");
     Add(db::kFeePayments, {{"缴费编号", "JF2026050004"}, {"缴费会员", "别人"}});

@@ -89,7 +89,7 @@ TEST_P(RegistrationTest, WhatIsRefusedOrFailsLeavesNothing) {
     Click(*window, kSave);
   };
   ChoosePeriod(*window, {2027, 1, 1}, {2026, 3, 1});
-  refused("缴费合计值必须大于0");
+  refused("“缴费合计”应在0.01至9,999,999.99之间，请重新填写！");
   Type(*window, "编辑框_缴费合计", "100");
   refused("起始年月不能晚于截止年月，请重新设置起迄年月！");
   ChoosePeriod(*window, {2026, 1, 1}, {2026, 3, 1});
@@ -102,7 +102,7 @@ TEST_P(RegistrationTest, WhatIsRefusedOrFailsLeavesNothing) {
   refused("当前设置的年月已有部分存在缴费记录，请勿重复收费！请重新设置起迄年月！");
   Type(*window, "编辑框_月缴金额", "0");
   Type(*window, "编辑框_缴费合计", "100");
-  refused("月缴金额必须大于0");
+  refused("“月缴金额”应在0.01至99,999.99之间，请重新填写！");
   EXPECT_THAT(Stored(db::kDuesLedgers, {"总账编号"}), ElementsAre("ZZ202601"));
   EXPECT_THAT(Stored(db::kDuesMonths, {"缴费年月"}), ElementsAre("2026年3月", "2026年4月"));
 }
@@ -119,9 +119,9 @@ TEST_P(RegistrationTest, AnAmountIsTakenToTheFenAndBelowItsCeiling) {
   for (const auto& [typed, refusal] :
        {std::pair("20.055", "“月缴金额”只能精确到分（最多两位小数），请重新填写！"),
         {"20.0500001", "“月缴金额”只能精确到分（最多两位小数），请重新填写！"},
-        {"100000", "“月缴金额”应在0.00至99,999.99之间，请重新填写！"},
-        {"1000009999999", "“月缴金额”应在0.00至99,999.99之间，请重新填写！"},
-        {"99999999999999999999", "“月缴金额”应在0.00至99,999.99之间，请重新填写！"}}) {
+        {"100000", "“月缴金额”应在0.01至99,999.99之间，请重新填写！"},
+        {"1000009999999", "“月缴金额”应在0.01至99,999.99之间，请重新填写！"},
+        {"99999999999999999999", "“月缴金额”应在0.01至99,999.99之间，请重新填写！"}}) {
     Type(*window, "编辑框_月缴金额", typed);
     EXPECT_EQ(TextOf(*window, "编辑框_缴费合计"), "0.00") << typed;
     ui.ExpectMessage(refusal);

@@ -23,13 +23,13 @@ TEST_P(FinanceFileTest, HoldsNoReadableTextAndTakesAnyPassword) {
   for (const char* text : {"SQLite", "财务信息表", "春季运动会奖品", "CW2026"})
     EXPECT_FALSE(ReadFile(path).contains(text)) << text;
   CreateFinanceFile(station.Folder);
-  file.Open(path, "plovatrex");
+  file.Open(
+      path,
+      SettingsFile(station.Folder.Path("ini/finance.ini")).Get("财务数据库", "FinanceDatabasePassword"));
   EXPECT_EQ(CashBook(file).Balance(), 4019.5_d);
 
   file.Close();
   QFile::remove(path);
-  SetPassword(station.Folder, "");
-  EXPECT_THROW(CreateFinanceFile(station.Folder), Failure);
   SetPassword(station.Folder, "工会'; --\"");
   CreateFinanceFile(station.Folder);
   EXPECT_THROW(file.Open(path, "工会"), Failure);

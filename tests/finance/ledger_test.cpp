@@ -75,9 +75,8 @@ TEST_P(LedgerTest, BooksAnEntryOnceUnderAFreeNumber) {
       Type(editor, "编辑框_发生金额", amount);
       ClickFor(editor, "按钮_保存",
                amount == QString("十") ? "“发生金额”不是有效的数字，请重新填写！"
-               : amount == QString("-5") ? "“发生金额”应在0.00至9,999,999.99之间，请重新填写！"
                : amount == QString("0.00000001") ? "“发生金额”只能精确到分（最多两位小数），请重新填写！"
-                                                 : "发生金额必须大于0");
+                                                 : "“发生金额”应在0.01至9,999,999.99之间，请重新填写！");
     }
     Type(editor, "编辑框_发生金额", "0.01");
     BreakWrites(file, db::kFinanceEntries);

@@ -173,9 +173,15 @@ TEST_P(MemberListTest, IncompleteSearchesAreRefused) {
     Click(*window, button);
   };
   Click(*window, "按钮_多关键词组合查询开关");
-  refused("按钮_查询", "请输入要查询的关键词！");
-  refused("按钮_双组合查询", "第一条件关键词必须填写！");
-  refused("按钮_三组合查询", "第一  和 第二 条件关键词必须填写！");
+  // A keyword of blanks, ASCII or full-width, would empty the list without a word.
+  for (const char* nothing : {"", " \u3000"}) {
+    Type(*window, "编辑框_关键词", nothing);
+    Type(*window, "编辑框_关键词2", nothing);
+    refused("按钮_查询", "请输入要查询的关键词！");
+    refused("按钮_双组合查询", "第一条件关键词必须填写！");
+    refused("按钮_三组合查询", "第一  和 第二 条件关键词必须填写！");
+    refused("按钮_时段和关键词组合查询", "请输入要查询的关键词！");
+  }
   refused("按钮_时段查询", "请选择好起始日期、截止日期！");
   Type(*window, "编辑框_起始日期", "去年");
   refused("按钮_时段查询", "“起始日期”不是有效的日期，请按“2020年3月5日”或“2020-3-5”的格式填写！");
@@ -184,6 +190,13 @@ TEST_P(MemberListTest, IncompleteSearchesAreRefused) {
   Choose(*window, "组合框_查询字段2", "姓名");
   refused("按钮_双组合查询", "第一条件和条二条件查询字段不能相同！");
   EXPECT_EQ(Names(*window).size(), 3);
+
+  // The second keyword may be left out, and one of blanks is left out as well.
+  Choose(*window, "组合框_查询字段2", "政治面貌");
+  Type(*window, "编辑框_关键词", "王芳");
+  Type(*window, "编辑框_关键词2", "\u3000 ");
+  Click(*window, "按钮_双组合查询");
+  EXPECT_THAT(Names(*window), ElementsAre("王芳"));
 }
 
 // The first cell of the lowest row that an officer sees whole in the grid.

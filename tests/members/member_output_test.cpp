@@ -235,8 +235,11 @@ TEST_P(MemberOutputTest, TheCustomExportTakesChosenColumnsAndALiteralKeyword) {
     Click(window, "按钮_导出到EXCEL");
 
     Click(window, "选择框_附加");
-    ui.ExpectMessage("你选择了附加查询条件，请输入查询关键词！");
-    Click(window, "按钮_导出到EXCEL");
+    for (const char* nothing : {"", " \u3000"}) {
+      Type(window, "编辑框_关键词", nothing);
+      ui.ExpectMessage("你选择了附加查询条件，请输入查询关键词！");
+      Click(window, "按钮_导出到EXCEL");
+    }
     Choose(window, "组合框_查询字段", "姓名");
     Type(window, "编辑框_关键词", "_");
     ExpectExport(ui, {"姓名|会员编号", "百分_百|HY7"});

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 
 #include "platform/cipher.h"
@@ -84,6 +85,40 @@ TEST_F(FilesTest, ProgramFolderIsLaidOutOnceAndIsPrivate) {
   EXPECT_EQ(finished, 1);
 
   EXPECT_THROW(ProgramFolder(home.Path("ini/minzu.ini/below")).Prepare(":/assets"), Failure);
+}
+
+// Three versions of one template, two of a letter, a template new in this version, and a settings file
+// that no version brings up to date.
+TEST_F(FilesTest, AtEachStartWhatAVersionLaidOutIsBroughtUpToDateAndWhatTheUserChangedIsKept) {
+  const QDir assets(folder.filePath("assets"));
+  ASSERT_TRUE(assets.mkpath("report") && assets.mkpath("ini"));
+  const std::pair<const char*, QByteArrayList> forms[] = {
+      {"report/a.grf", {"a 1", "a 2", "a 3"}}, {"report/信.rtf", {"b 1", "b 2"}}, {"report/new.grf", {"n"}}};
+  QByteArray listed = "# comment\n";
+  for (const auto& [file, versions] : forms) {
+    ReplaceFile(assets.filePath(file), versions.last());
+    for (const QByteArray& version : versions)
+      listed += QCryptographicHash::hash(version, QCryptographicHash::Sha256).toHex() + "  " + file + "\n";
+  }
+  ReplaceFile(assets.filePath("ini/x.ini"), "x 2");
+  ReplaceFile(folder.filePath("shipped"), listed);
+  const ShippedDigests shipped = ReadShippedDigests(folder.filePath("shipped"));
+
+  const ProgramFolder home(folder.filePath("home"));
+  home.Prepare(assets.path(), {}, {}, shipped);
+  ReplaceFile(home.Path("report/a.grf"), "a 1");
+  ReplaceFile(home.Path("report/信.rtf"), "b 1 as the officer wrote it");
+  QFile::remove(home.Path("report/new.grf"));
+  ReplaceFile(home.Path("ini/x.ini"), "x 1");
+  home.Prepare(assets.path(), {}, {}, shipped);
+  EXPECT_EQ(ReadFile(home.Path("report/a.grf")), "a 3");
+  EXPECT_EQ(ReadFile(home.Path("report/信.rtf")), "b 1 as the officer wrote it");
+  EXPECT_TRUE(QFile::exists(home.Path("report/new.grf")) && ReadFile(home.Path("report/new.grf")) == "n");
+  EXPECT_EQ(ReadFile(home.Path("ini/x.ini")), "x 1");
+  EXPECT_FALSE(OthersMayRead(home.Path("report/a.grf")));
+
+  ReplaceFile(folder.filePath("shipped"), "3f35  report/a.grf\n");
+  EXPECT_THROW(ReadShippedDigests(folder.filePath("shipped")), Failure);
 }
 
 TEST_F(FilesTest, AFolderOfOtherFilesIsNeverTakenForTheProgramFolder) {

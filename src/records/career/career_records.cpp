@@ -101,7 +101,7 @@ RecordKind EvaluationRecords() {
               DateField("考评截止日期").Labelled("截止日期").Required().PickOnly(),
               EditCombo("考评项目").From(ItemsOf(Select(items).Columns({"考评项目"}))).Required().PickOnly(),
               TextField("考评结果"),
-              DecimalNumber("考评得分", {-kHighestScore, kHighestScore}).Accepting(kDecimalKeys),
+              DecimalNumber("考评得分", {-kHighestScore, kHighestScore}, 2).Accepting(kDecimalKeys),
               TextField("备注").Labelled("备注说明").Wide(),
           },
       .fields_across = 4,
