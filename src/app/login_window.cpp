@@ -11,7 +11,9 @@ namespace quorvane::app {
 LoginWindow::LoginWindow(Workstation& workstation, QWidget* parent)
     : StartWindow(workstation, parent, "LoginWindow"), unit_(Hint({})) {
   QLayout* fields = form_.Add({
-      EditCombo("用户名称").From([](Workstation& station) { return LoginNames(station.MainConnection); }),
+      EditCombo("用户名称")
+          .From([](Workstation& station) { return LoginNames(station.MainConnection); })
+          .AsTyped(),
       PasswordField("登录密码").Labelled("用户密码"),
   });
   QPushButton* log_in = Styled("primary", Button("按钮_登录", "登录", [this] { LogIn(); }));
@@ -57,7 +59,7 @@ void LoginWindow::LogIn() {
   Station().Login = Authenticate(Db(), form_.Text("用户名称"), form_.Text("登录密码"));
   // Not being able to remember the name is worth a message, but no reason to keep the user out.
   if (!login_file_damaged_) {
-    Run([this] { RememberLoginName(Station().Folder, form_.Text("用户名称")); }, "登录名未能保存。");
+    Run([this] { RememberLoginName(Station().Folder, Station().Login.CurrentUserName); }, "登录名未能保存。");
   }
   accept();
 }

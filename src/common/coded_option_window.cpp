@@ -58,7 +58,7 @@ void CodedOptionWindow::Save() {
     values << Assignment{options_.code.column, db::ClaimNumber(transaction, options_.codes, ChosenCode())};
     Db().Execute(Insert(table, values));
   } else {
-    Db().ExecuteOnExisting(Update(table, values, HasKey(table, ChosenCode())));
+    ChangeChosen(Update(table, values, HasKey(table, ChosenCode())));
   }
   transaction.Commit();
   adding_ = false;
@@ -67,8 +67,19 @@ void CodedOptionWindow::Save() {
 }
 
 void CodedOptionWindow::Remove() {
-  Db().ExecuteOnExisting(Delete(options_.codes.table, HasKey(options_.codes.table, ChosenCode())));
+  ChangeChosen(Delete(options_.codes.table, HasKey(options_.codes.table, ChosenCode())));
   LoadOptions();
+}
+
+void CodedOptionWindow::ChangeChosen(const Sql& statement) {
+  WriteExisting([&] { Db().ExecuteOnExisting(statement); },
+                [this] {
+                  // With nothing left to save, the editor locks again, and the list shows that the option is
+                  // gone.
+                  adding_ = false;
+                  SetEditing(false);
+                  Run([this] { LoadOptions(); });
+                });
 }
 
 QString CodedOptionWindow::ChosenCode() const {

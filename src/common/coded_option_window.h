@@ -33,6 +33,8 @@ class CodedOptionWindow : public Window {
   void Save();
   void Remove();
   QString ChosenCode() const;
+  // Updates or deletes the chosen option.
+  void ChangeChosen(const Sql& statement);
   void SetEditing(bool editing);
 
   const CodedOptions options_;

@@ -33,4 +33,13 @@ void EditorButtons::SetEditing(bool editing) {
   Enable(remove, !editing || delete_while_editing_);
 }
 
+void WriteExisting(const Action& write, const Action& when_gone) {
+  try {
+    write();
+  } catch (const RecordGone&) {
+    when_gone();
+    throw;
+  }
+}
+
 }  // namespace quorvane

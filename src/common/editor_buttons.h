@@ -33,4 +33,8 @@ class EditorButtons {
   bool delete_while_editing_;
 };
 
+// Runs `write`, the update or delete of the row that 保存 or 删除 acts on. Should another workstation have
+// deleted that row, `when_gone` shows that it is gone before the failure is told.
+void WriteExisting(const Action& write, const Action& when_gone);
+
 }  // namespace quorvane

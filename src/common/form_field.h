@@ -43,6 +43,8 @@ struct FormField {
   FormField Span(int columns) const { return With(&FormField::span, columns); }
   FormField Wide() const { return Span(kWholeRow); }
   FormField OnNewRow() const { return With(&FormField::starts_row, true); }
+  // Taken as typed, blanks and all: a key that names what is stored, not a text that is stored.
+  FormField AsTyped() const { return With(&FormField::trimmed, false); }
   FormField From(ItemSource items_now) const { return With(&FormField::source, std::move(items_now)); }
 
   static constexpr int kWholeRow = 99;

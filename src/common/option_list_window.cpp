@@ -59,7 +59,7 @@ void OptionListWindow::Save() {
     connection_.Execute(Insert(options_.table, values));
   } else {
     RefuseIf(!list_->currentItem(), "请先选中要修改的项目！");
-    connection_.ExecuteOnExisting(Update(options_.table, values, IsChosenRow()));
+    ChangeChosen(Update(options_.table, values, IsChosenRow()));
   }
   adding_ = false;
   SetEditing(false);
@@ -69,8 +69,19 @@ void OptionListWindow::Save() {
 void OptionListWindow::Remove() {
   RefuseIf(!list_->currentItem(), "请先选中要删除的数据！");
   if (!Confirm("确定要删除当前选中的信息么？")) return;
-  connection_.ExecuteOnExisting(Delete(options_.table, IsChosenRow()));
+  ChangeChosen(Delete(options_.table, IsChosenRow()));
   Run([this] { LoadOptions(); });
+}
+
+void OptionListWindow::ChangeChosen(const Sql& statement) {
+  WriteExisting([&] { connection_.ExecuteOnExisting(statement); },
+                [this] {
+                  // With nothing left to save, the box locks again, and the list shows that the option is
+                  // gone.
+                  adding_ = false;
+                  SetEditing(false);
+                  Run([this] { LoadOptions(); });
+                });
 }
 
 void OptionListWindow::SetEditing(bool editing) {

@@ -31,6 +31,8 @@ class OptionListWindow : public Window {
   void Save();
   void Remove();
   void SetEditing(bool editing);
+  // Updates or deletes the chosen row.
+  void ChangeChosen(const Sql& statement);
   Sql IsChosenRow() const;
 
   OptionList options_;

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "platform/window_placement.h"
+
 namespace quorvane {
 namespace {
 
@@ -46,7 +48,10 @@ void Window::SetContent(QLayout* content, QSize first_size) {
 }
 
 void Window::setVisible(bool visible) {
-  if (visible && !std::exchange(shown_before_, true)) SetTabOrderByLayout(*this);
+  if (visible && !std::exchange(shown_before_, true)) {
+    SetTabOrderByLayout(*this);
+    PlaceOverParent(*this);
+  }
   QDialog::setVisible(visible);
 }
 

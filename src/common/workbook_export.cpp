@@ -101,7 +101,13 @@ class Export {
     const bool opened = window_.Station().Ui.OpenFile(path_);
     progress_.hide();
     busy_.reset();
-    if (!opened) window_.Inform("Excel 程序创建失败！可能没有安装Excel", path_);
+    // The workbook was written all the same; told only of the failure, an officer would take the export for
+    // lost, so where it lies is in the visible text and not behind a button.
+    if (!opened) {
+      window_.Station().Ui.InformDone(
+          &window_, "Excel 程序创建失败！可能没有安装Excel\n数据已导出到下面的工作簿，可用其他表格程序打开：",
+          QDir::toNativeSeparators(path_));
+    }
   }
 
  private:

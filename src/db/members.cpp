@@ -102,6 +102,12 @@ std::optional<Row> LatestTransferOut(Connection& connection, const QString& numb
           .Limit(1));
 }
 
+Assignments FollowingLatestTransferOut(Connection& connection, const QString& number) {
+  const std::optional<Row> latest = LatestTransferOut(connection, number, {"转出时间", "接收组织名称"});
+  if (!latest) return {};
+  return {{"转出时间", (*latest)[0]}, {"去向工会", (*latest)[1]}};
+}
+
 void ForAllMembers(Connection& connection, const QStringList& numbers,
                    const std::function<qint64(const Sql&)>& write, const Progress& progress) {
   constexpr qsizetype kGroup = 250;

@@ -70,6 +70,8 @@ Row ReadMember(Connection& connection, const QString& number, const QStringList&
 // one entered last. His row's 转出时间 and 去向工会 tell of that one, whichever record was saved last.
 std::optional<Row> LatestTransferOut(Connection& connection, const QString& number,
                                      const QStringList& columns);
+// His row's 转出时间 and 去向工会 as his latest transfer-out record tells them; nothing when he has none.
+Assignments FollowingLatestTransferOut(Connection& connection, const QString& number);
 
 // Runs `write` for the members in groups, as a condition on 会员信息表, in one transaction. It gives the
 // number of rows that it found; if a member is missing, nothing is changed and a Failure is thrown.

@@ -157,7 +157,10 @@ Result UnpaidPresets(Connection& connection, const DuesRequest& request, QDate t
     }
     QList<Value> cells(owing.Cells(*member).begin(), owing.Cells(*member).end());
     const QDate day = cells[joined].Date();
-    cells[years] = day.isValid() ? Value(today.year() - day.year()) : Value(QString());
+    const std::optional<QString> unreadable = NotADate(cells[joined]);
+    cells[years] = unreadable      ? Value(*unreadable)
+                   : day.isValid() ? Value(today.year() - day.year())
+                                   : Value(QString());
     cells.append(QList<Value>(preset.begin() + 1, preset.end()));
     cells << QString();
     rows.AddRow(std::move(cells));

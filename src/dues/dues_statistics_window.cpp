@@ -93,6 +93,7 @@ DuesStatisticsWindow::DuesStatisticsWindow(Workstation& workstation, QWidget* pa
 
   On(tabs_, &QTabBar::currentChanged, [this] { ShowTab(); });
   On(&workstation, &Workstation::DataReplaced, [this] { Reload(); });
+  groups_.OpenOnPaidYear(Db());
   Reload();
 }
 

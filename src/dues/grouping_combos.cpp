@@ -1,5 +1,8 @@
 #include "dues/grouping_combos.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace quorvane::dues {
 
 GroupingCombos::GroupingCombos(const Workstation& workstation, const QString& initial_grouping)
@@ -8,6 +11,16 @@ GroupingCombos::GroupingCombos(const Workstation& workstation, const QString& in
 
 void GroupingCombos::FillDuesYears(Connection& connection) const {
   year->SetItems(PaidGroups(connection, "年度", {}));
+}
+
+void GroupingCombos::OpenOnPaidYear(Connection& connection) const {
+  const QStringList years = PaidGroups(connection, "年度", {});
+  const QString current = year->currentText();
+  if (years.isEmpty() || years.contains(current)) return;
+  // Year texts of four digits compare as their years do.
+  const auto before =
+      std::ranges::find_if(years | std::views::reverse, [&](const QString& paid) { return paid < current; });
+  year->SetText(before != years.rend() ? *before : years.last());
 }
 
 QLayout* GroupingCombos::Row() const {

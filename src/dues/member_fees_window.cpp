@@ -1,5 +1,6 @@
 #include "dues/member_fees_window.h"
 
+#include "common/editor_buttons.h"
 #include "common/form.h"
 #include "db/members.h"
 #include "dues/fee_payment_edit_window.h"
@@ -42,7 +43,7 @@ void MemberFeesWindow::EditPayment(const QString& number) {
 void MemberFeesWindow::DeletePayment() {
   const QString number = SelectedPaymentNumber();
   if (!Confirm("确定要删除当前选择的记录么？")) return;
-  DeleteFeePayment(Db(), number);
+  WriteExisting([&] { DeleteFeePayment(Db(), number); }, [this] { LoadMemberFees(); });
   LoadMemberFees();
 }
 

@@ -41,6 +41,7 @@ PartyDuesChartWindow::PartyDuesChartWindow(Workstation& workstation, QWidget* pa
   SetContent(Down({Group({}, choices, "分组框1"), Group("按日期段条件统计", search_.DateRow(), "分组框6"),
                    Grow(Across({Group("统计列表", list, "分组框2"), Grow(Group({}, chart, "分组框3"))}))}),
              {1160, 680});
+  groups_.OpenOnPaidYear(Db());
   groups_.FillDuesYears(Db());
   QueryPartyDuesChart();
 }

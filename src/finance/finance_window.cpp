@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "common/editor_buttons.h"
 #include "common/option_list_window.h"
 #include "common/printing.h"
 #include "finance/amount_colours.h"
@@ -125,10 +126,13 @@ void FinanceWindow::Edit(FinanceEditorOpenMode mode) {
 void FinanceWindow::DeleteFinanceEntry() {
   RequireSelection();
   if (!Confirm("数据删除后不能自动恢复，确定要删除当前选中的数据么？")) return;
-  book_.Remove(Station().SelectedFinanceNumber);
-  // The number may be given again, and must not then name that other entry.
-  Station().SelectedFinanceNumber.clear();
-  Reload();
+  const auto let_go = [this] {
+    // The number may be given again, and must not then name that other entry.
+    Station().SelectedFinanceNumber.clear();
+    Reload();
+  };
+  WriteExisting([this] { book_.Remove(Station().SelectedFinanceNumber); }, let_go);
+  let_go();
 }
 
 void FinanceWindow::PrintFinanceDetail() {

@@ -14,7 +14,8 @@ void TurnBirthDatesIntoAges(Result& rows, int field, QDate today) {
   rows.SetField(field, {kAgeItem, FieldType::kInteger});
   for (int row = 0; row < rows.RowCount(); ++row) {
     const std::optional<int> age = CompletedYears(rows.At(row, field).Date(), today);
-    rows.Set(row, field, age ? Value(*age) : Value(""));
+    const std::optional<QString> unreadable = NotADate(rows.At(row, field));
+    rows.Set(row, field, unreadable ? Value(*unreadable) : age ? Value(*age) : Value(""));
   }
 }
 

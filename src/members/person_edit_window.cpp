@@ -122,6 +122,7 @@ void PersonEditWindow::LoadPerson() {
                                 QRegularExpression::escape(member["当前身份"].Text()) + R"(\*.*)"))));
   if (member["到当前单位时间"].Date().year() == 1900) form_.SetText("到当前单位时间", {});
   photo_->SetPhoto(member["照片"].Bytes());
+  transfer_record_ = LatestTransferRecord(Db(), Station().CurrentMemberNumber);
   form_.MarkUnchanged();
   if (form_.Text("在册状态").isEmpty()) form_.SetText("在册状态", db::kRegistered);
 }
@@ -154,11 +155,11 @@ void PersonEditWindow::SavePerson() {
   for (auto& [column, value] : values) {
     if (column == "当前身份") value = value.Text().section(u'*', 0, 0);
     if (opened_for_ == PersonEditMode::kModify && column == "转出时间") {
-      if (!transfer) transfer.emplace();
+      if (!transfer) transfer.emplace(TransferDetails{.record = transfer_record_});
       transfer->day = form_.Get("转出时间").Date();
     }
     if (opened_for_ == PersonEditMode::kModify && column == "去向工会") {
-      if (!transfer) transfer.emplace();
+      if (!transfer) transfer.emplace(TransferDetails{.record = transfer_record_});
       transfer->receiver = form_.Text("去向工会");
     }
   }

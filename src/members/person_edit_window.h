@@ -34,6 +34,9 @@ class PersonEditWindow : public Window {
   EditorButtons buttons_;
   bool adding_ = false;
   bool photo_changed_ = false;
+  // The transfer-out record that the form's 转出时间 and 去向工会 correct: the member's latest when he was
+  // loaded, kept while the window is open, even where a corrected date makes another record the latest.
+  QString transfer_record_;
 };
 
 }  // namespace quorvane::members

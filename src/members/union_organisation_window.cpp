@@ -46,9 +46,12 @@ void UnionOrganisationWindow::DeleteOrganisation() {
   RefuseIf(!tree_->Current(), "请选中要删除的项目");
   RefuseIf(tree_->currentItem()->childCount() > 0, kOrganisationHasChildren);
   if (!Confirm("确定要删除当前选中的机构么？")) return;
-  RemoveOrganisation(Db(), tree_->Current()->id);
-  Run([this] { LoadTree(); });
-  Q_EMIT Station().RebuildOrganisationTree();
+  const auto reload = [this] {
+    Run([this] { LoadTree(); });
+    Q_EMIT Station().RebuildOrganisationTree();
+  };
+  WriteExisting([this] { RemoveOrganisation(Db(), tree_->Current()->id); }, reload);
+  reload();
 }
 
 }  // namespace quorvane::members

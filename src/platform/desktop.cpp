@@ -1,7 +1,9 @@
 #include "platform/desktop.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -19,7 +21,14 @@
 namespace quorvane {
 namespace {
 
-QString DocumentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+// A title may hold a "/" or a character that the file systems of a stick or of another computer refuse.
+QString FileNameFrom(QString proposed) {
+  for (QChar& letter : proposed) {
+    if (letter.category() == QChar::Other_Control || QStringView(u"\\/:*?\"<>|").contains(letter))
+      letter = u'_';
+  }
+  return proposed.trimmed();
+}
 
 // A shell script that reads a few small files; it has long finished unless something hangs.
 constexpr int kAskingMilliseconds = 10000;
@@ -116,11 +125,17 @@ QString Desktop::ChooseFileToOpen(QWidget* parent, const QString& title, const Q
 
 QString Desktop::ChooseFileToSave(QWidget* parent, const QString& title, const QString& filter,
                                   const QString& default_suffix, const QString& proposed_name) {
-  QFileDialog dialog(parent, title, DocumentsFolder(), filter);
+  // The desktop's Documents folder need not exist, and a dialog opened in a missing folder proposes the
+  // folder's name as the file's.
+  const QString start = QFileInfo(last_save_folder_).isDir() ? last_save_folder_ : QDir::homePath();
+  QFileDialog dialog(parent, title, start, filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(default_suffix);
-  dialog.selectFile(proposed_name);
-  return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  dialog.selectFile(FileNameFrom(proposed_name));
+  if (dialog.exec() != QDialog::Accepted) return {};
+  const QString path = dialog.selectedFiles().value(0);
+  last_save_folder_ = QFileInfo(path).absolutePath();
+  return path;
 }
 
 QString Desktop::ChooseFolder(QWidget* parent, const QString& title, const QString& start) {

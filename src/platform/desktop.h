@@ -27,6 +27,8 @@ class Desktop {
 
   // These three give an empty text when the user cancels. Filters are Qt's: "JPG图片 (*.jpg);;…".
   virtual QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter);
+  // Opens in the folder where the user saved last, or else in his home folder; the proposed name loses what
+  // a file name cannot hold.
   virtual QString ChooseFileToSave(QWidget* parent, const QString& title, const QString& filter,
                                    const QString& default_suffix, const QString& proposed_name = {});
   virtual QString ChooseFolder(QWidget* parent, const QString& title, const QString& start);
@@ -40,6 +42,9 @@ class Desktop {
 
   // False when no program opens the file.
   virtual bool OpenFile(const QString& path);
+
+ private:
+  QString last_save_folder_;
 };
 
 }  // namespace quorvane

@@ -29,6 +29,15 @@ class Refusal : public Failure {
   explicit Refusal(const QString& message) : Failure(message, {}) {}
 };
 
+inline constexpr char kRecordGone[] = "该记录已不存在，可能已被其他用户删除。";
+
+// The row that a change or a deletion was meant for is no longer there: another workstation deleted it. The
+// officer reads that first, since it is no fault of his input, and the window shows that the row is gone.
+class RecordGone : public Failure {
+ public:
+  RecordGone() : Failure(kRecordGone, {}) {}
+};
+
 inline void RefuseIf(bool condition, const QString& message) {
   if (condition) throw Refusal(message);
 }

@@ -95,12 +95,7 @@ void MemberRecordWindow::Save() {
   try {
     selected_record_number_ = Store(values);
   } catch (const Failure&) {
-    // Another workstation may have deleted the record being changed. The list then shows that it is gone, and
-    // with nothing left to save the editor locks as after 删除.
-    if (!adding_) {
-      ListRecords();
-      if (grid_->Notice().isEmpty() && !grid_->Rows().Texts().contains(NumberInEditor())) LetGoOfRecord();
-    }
+    if (!adding_) FollowFailedWrite(NumberInEditor());
     throw;
   }
   editor_.SetText("记录编号", selected_record_number_);
@@ -118,7 +113,12 @@ QString MemberRecordWindow::Store(Assignments values) {
 
 void MemberRecordWindow::Remove() {
   if (!Confirm("确定要删除当前选中的数据么？") || selected_record_number_.isEmpty()) return;
-  store_.Remove(member_, selected_record_number_);
+  try {
+    Erase(selected_record_number_);
+  } catch (const Failure&) {
+    FollowFailedWrite(selected_record_number_);
+    throw;
+  }
   // A new record in the editor is not the deleted one and stays.
   if (adding_) {
     // The number may be given again, and must not then name that other record.
@@ -128,6 +128,21 @@ void MemberRecordWindow::Remove() {
   }
   ListRecords();
   Removed();
+}
+
+void MemberRecordWindow::Erase(const QString& number) { store_.Remove(member_, number); }
+
+void MemberRecordWindow::FollowFailedWrite(const QString& number) {
+  // Another workstation may have deleted the record. The list then shows that it is gone, and with nothing
+  // left to save or delete the editor lets go of it, as after 删除 here.
+  ListRecords();
+  if (!grid_->Notice().isEmpty() || grid_->Rows().Texts().contains(number)) return;
+  if (adding_) {
+    // A new record in the editor is not the deleted one and stays.
+    selected_record_number_.clear();
+  } else {
+    LetGoOfRecord();
+  }
 }
 
 void MemberRecordWindow::LetGoOfRecord() {

@@ -19,6 +19,8 @@ class MemberRecordWindow : public Window {
   virtual void EditorChanged() {}
   // Writes the editor's record and gives the number under which it stands.
   virtual QString Store(Assignments values);
+  // Deletes the member's record of that number.
+  virtual void Erase(const QString& number);
   // These two run when the change is committed and the list shows it.
   virtual void Saved() {}
   virtual void Removed() {}
@@ -43,6 +45,7 @@ class MemberRecordWindow : public Window {
   void Modify();
   void Save();
   void Remove();
+  void FollowFailedWrite(const QString& number);
   void LetGoOfRecord();
   void SetEditing(bool editing);
   void RegainConnection();

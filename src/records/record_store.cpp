@@ -20,7 +20,7 @@ Sql IsRecord(const Table& table, const QString& member, const QString& number) {
 Row ReadRecord(Connection& connection, const Table& table, const QString& member, const QString& number) {
   const std::optional<Row> record =
       connection.ReadRow(Select(table).AllColumns().Where(IsRecord(table, member, number)));
-  if (!record) throw Failure(QString("记录 %1 已不存在，可能已被其他用户删除。").arg(number));
+  if (!record) throw Failure(QString("记录 %1 已不存在，可能已被其他用户删除。").arg(number), {});
   return *record;
 }
 

@@ -109,7 +109,7 @@ TEST_P(AccountsTest, ModifyingKeepsThePasswordUnlessOneIsTyped) {
 
   ui.ExpectWindow("UserEditWindow", [&](QDialog& edit) {
     connection.Execute(DeleteAll(db::kUsers));
-    ExpectRefusal(edit, "按钮_保存", "数据保存失败！");
+    ExpectRefusal(edit, "按钮_保存", kRecordGone);
   });
   Click(*window, "按钮_修改");
   EXPECT_THAT(ItemsOf(*window, "列表框1"), ElementsAre());
@@ -138,6 +138,23 @@ TEST_P(AccountsTest, ARenamedUserKeepsHisMembers) {
   LogInAs("李四A", {RightMemberManagement});
   const auto members = Show<members::MemberManagementWindow>();
   EXPECT_THAT(GridColumn(*members, "姓名"), ElementsAre("王芳"));
+}
+
+// A name pasted with blanks at its ends is the user without them; a user whom an earlier version stored
+// with such blanks still logs in as the list offers him.
+TEST_P(AccountsTest, TheLoginFindsAUserWithOrWithoutBlanksAtTheEndsOfHisName) {
+  AddUser("YH001", "李四", {{"用户密码", HashPassword("旧")}});
+  AddUser("YH002", "张三 ", {{"用户密码", HashPassword("口令")}});
+  for (const auto& [typed, password, user] : {std::tuple(QString(" 李四\u3000"), "旧", QString("李四")),
+                                              {"张三 ", "口令", "张三 "},
+                                              {" admin ", kAdministratorPassword, "admin"}}) {
+    LoginWindow login(station, nullptr);
+    ui.ExpectWindow("LoginWindow", [&](QDialog& window) { LogIn(window, typed, password); });
+    ui.ShowModal(login);
+    EXPECT_EQ(login.result(), QDialog::Accepted) << typed;
+    EXPECT_EQ(station.Login.CurrentUserName, user);
+    EXPECT_EQ(RememberedLoginName(station.Folder), user);
+  }
 }
 
 // Each box stores its own column, and the login reads each column into its own flag.
@@ -256,7 +273,7 @@ TEST_P(AccountsTest, DeletingAsksAndTellsWhenTheUserIsGone) {
 
   connection.Execute(DeleteAll(db::kUsers));
   ui.ExpectQuestion(kDeleteQuestion);
-  ExpectRefusal(*window, "按钮_删除", "删除失败！");
+  ExpectRefusal(*window, "按钮_删除", kRecordGone);
   EXPECT_THAT(ItemsOf(*window, "列表框1"), ElementsAre());
   EXPECT_FALSE(IsTicked(*window, "数据备份") || IsEnabled(*window, "按钮_修改") ||
                IsEnabled(*window, "按钮_删除"));

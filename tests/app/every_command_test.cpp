@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolButton>
 
 #include "app/main_window.h"
 #include "finance/finance_file.h"
+#include "support/look_faults.h"
 #include "support/workstation_test.h"
 
 namespace quorvane::app {
@@ -43,7 +45,7 @@ class EveryCommandTest : public WorkstationTest {
   void Expect(const Shows& shows, const std::function<void()>& act) {
     switch (shows.kind) {
       case Shows::kModal:
-        ui.ExpectWindow(shows.what);
+        ui.ExpectWindow(shows.what, [](QDialog& window) { ExpectPlacedOverItsParent(window); });
         break;
       case Shows::kQuestion:
         ui.ExpectQuestion(shows.what, false);
@@ -68,6 +70,7 @@ class EveryCommandTest : public WorkstationTest {
     if (shows.kind != Shows::kModeless) return;
     QWidget* opened = OpenWindow(shows.what);
     ASSERT_NE(opened, nullptr) << qPrintable(shows.what) << " did not open";
+    ExpectPlacedOverItsParent(*opened);
     opened->close();
   }
 
@@ -170,6 +173,19 @@ TEST_P(EveryCommandTest, EachItemOfTheMainWindowOpensItsWindowOrRefuses) {
     Expect(shows, act);
   }
   EXPECT_TRUE(main.isVisible());
+
+  // Wherever the officer has put the main window, what it opens is wholly on the screen.
+  const QRect free = main.screen()->availableGeometry();
+  for (const QPoint corner : {free.bottomRight() - QPoint(320, 160), free.topLeft() + QPoint(600, 0)}) {
+    main.move(corner - QPoint(main.frameGeometry().width(), main.frameGeometry().height()) / 2);
+    for (const auto& [item, shows, refusal, rights] : cases) {
+      if (shows.kind == Shows::kModal || shows.kind == Shows::kModeless) {
+        SCOPED_TRACE(item.toStdString());
+        Expect(shows, [&] { item.startsWith("图形按钮") ? Click(main, item) : Trigger(main, item); });
+      }
+    }
+  }
+  main.move(free.topLeft() + QPoint(50, 50));
 
   // A window that runs beside the main one is brought forward when it is chosen again.
   Trigger(main, "会员信息管理");

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 #include <QUuid>
 
@@ -163,6 +164,12 @@ TEST_P(StartUpTest, TheSettingsWindowRefusesHelpsAndEndsTheProgram) {
     EXPECT_THAT(ui.LastDetail(), HasText("服务器 127.0.0.1:1 没有响应。请确认服务器已开机"));
     Click(window, "按钮_帮助");
     EXPECT_THAT(TextOf(window, "编辑框1"), HasText("createuser"));
+    // Beside the settings, as far as the screen lets it.
+    const QWidget& help = Find(window, "ConnectionHelpWindow");
+    const QRect free = help.screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(help.frameGeometry()));
+    EXPECT_EQ(help.frameGeometry().left(),
+              std::min(window.frameGeometry().right() + 1, free.right() + 1 - help.frameGeometry().width()));
     Snapshot(Find(window, "ConnectionHelpWindow"));
     ui.ExpectMessage("请先关闭数据库接接帮助说明");
     Click(window, "按钮_连接");

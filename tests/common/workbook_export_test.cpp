@@ -122,12 +122,18 @@ TEST_P(WorkbookExportTest, AGridIsCopiedWholeOrInPart) {
   EXPECT_THROW(CopyGridToExcel(window, grid), Failure);
 }
 
+// The workbook was written all the same: the officer reads that, and where it lies, without opening a detail.
+constexpr char kWrittenButNotOpened[] =
+    "Excel 程序创建失败！可能没有安装Excel\n数据已导出到下面的工作簿，可用其他表格程序打开：";
+
 TEST_P(WorkbookExportTest, AFileThatDoesNotOpenIsNamedAndKeptForAWeek) {
   ReplaceFile(station.Folder.Path("tmp/其他.xlsx"), {});
   ui.ExpectOpenedFile({}, false);
-  ui.ExpectMessage("Excel 程序创建失败！可能没有安装Excel");
+  ui.ExpectMessage(kWrittenButNotOpened);
   ExportRecordsetToExcel(window, dues);
   const QString path = ui.LastDetail();
+  EXPECT_TRUE(ui.LastDetailShown());
+  EXPECT_TRUE(QFileInfo(path).isAbsolute()) << qPrintable(path);
 
   const QDateTime written = QFileInfo(path).lastModified();
   for (const int days : {6, 8}) {
@@ -170,8 +176,9 @@ TEST_P(WorkbookExportTest, WithoutASpreadsheetProgramTheOfficerIsToldWhereTheFil
   DesktopPrograms programs;
   programs.Add("阅读器", "application/pdf");
   ui.ExpectFileOpenedByTheDesktop();
-  ui.ExpectMessage("Excel 程序创建失败！可能没有安装Excel");
+  ui.ExpectMessage(kWrittenButNotOpened);
   ExportRecordsetToExcel(window, dues);
+  EXPECT_TRUE(ui.LastDetailShown());
   EXPECT_EQ(QFileInfo(ui.LastDetail()).absolutePath(), station.Folder.Path("tmp"));
   EXPECT_EQ(WorkbookRows(ui.LastDetail()).value(0), "编号|金额|已缴|日期");
 

@@ -97,5 +97,17 @@ TEST_P(FeesTest, APaymentIsEnteredOnceThenChangedPrintedAndDeleted) {
   EXPECT_THAT(Stored(db::kFeePayments, {"缴费会员"}), ElementsAre("别人", "别人", "别人"));
 }
 
+// Another workstation has deleted the payment: 删除记录 says so, and the list no longer shows it.
+TEST_P(FeesTest, APaymentDeletedElsewhereLeavesTheList) {
+  Add(db::kFeePayments, {{"缴费编号", "JF2026050001"}, {"缴费会员", "HY1"}, {"缴费金额", 25}});
+  const auto window = Show<MemberFeesWindow>();
+  ASSERT_EQ(GridRows(*window).size(), 2);
+  connection.Execute(DeleteAll(db::kFeePayments));
+  ui.ExpectQuestion("确定要删除当前选择的记录么？");
+  ui.ExpectMessage(kRecordGone);
+  Click(*window, "按钮_删除记录");
+  EXPECT_THAT(GridRows(*window), ElementsAre(HasText("合计")));
+}
+
 }  // namespace
 }  // namespace quorvane::dues

@@ -226,6 +226,31 @@ TEST_P(DuesStatisticsTest, OpensOnTheLatestGroupPaidThatHasComeWithinTheChosenYe
   EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("￥60.00", "￥120.00", "￥30.00", "￥210.00"));
 }
 
+// On 3 January nothing is paid for the new year yet: the windows open on the year before, and from then on
+// the year is the officer's to choose.
+TEST_P(DuesStatisticsTest, OpensOnTheLatestYearPaidWhileTheNewOneHasNoPayment) {
+  clock.now = QDateTime({2027, 1, 3}, {9, 0});
+  const auto window = Show<DuesStatisticsWindow>();
+  EXPECT_EQ(TextOf(*window, "组合框_缴费年度"), "2026年");
+  EXPECT_EQ(GridColumn(*window, "缴费年月").value(0), "2026年1月");
+  ShowTab(*window, 1);
+  EXPECT_EQ(TextOf(*window, "组合框_统计条件"), "2026年12月");
+  EXPECT_THAT(GridColumn(*window, "缴费总计"), ElementsAre("￥10.00", "￥20.00", "", "￥30.00"));
+  ui.ExpectWindow("PartyDuesChartWindow",
+                  [](QDialog& charts) { EXPECT_EQ(TextOf(charts, "组合框_缴费年度"), "2026年"); });
+  Trigger(*window, "图表分析");
+
+  Choose(*window, "组合框_缴费年度", "2025年");
+  Pay("HY1", {{2027, 1}, {2027, 1}}, 10, "陈会计", 8);
+  Click(*window, "按钮_刷新");
+  EXPECT_EQ(TextOf(*window, "组合框_缴费年度"), "2025年");
+  EXPECT_EQ(TextOf(*window, "组合框_统计条件"), "2025年12月");
+
+  // The new year's first payment: it is the year to open on.
+  const auto next = Show<DuesStatisticsWindow>();
+  EXPECT_EQ(TextOf(*next, "组合框_缴费年度"), "2027年");
+}
+
 TEST_P(DuesStatisticsTest, LeavesDeletedMembersOutOfWhatEachPaidAndWhoOwes) {
   for (const char* member : {"HY1", "HY3"})
     connection.Execute(Update(db::kMembers, {{"删除状态", db::kDeletedMark}}, HasKey(db::kMembers, member)));

@@ -57,6 +57,10 @@ class ServerProcess {
   // Without a word to its clients, as in a power cut.
   void Stop() { Order("stop"); }
   void Start() { Order("start"); }
+  // The ordinary way, as a service restart, a reboot or an update of the server does: the server ends
+  // every session with a word to its client, which the client reads only with the answer to its next
+  // statement.
+  void Restart() { Order("restart"); }
 
  private:
   void Order(const QString& order);

@@ -1,10 +1,13 @@
 #include "app/connection_settings_window.h"
 #include "common/grid.h"
+#include "common/option_list_window.h"
 #include "db/set_up.h"
 #include "dues/dues_statistics_window.h"
 #include "members/member_management_window.h"
 #include "platform/guard.h"
 #include "processes.h"
+#include "records/career/career_records.h"
+#include "records/member_record_window.h"
 #include "support/workstation_test.h"
 
 namespace quorvane {
@@ -73,11 +76,10 @@ TEST_P(StoppedServerTest, TheUserIsToldAndSavesTheSameInputWhenItIsBack) {
   EXPECT_EQ(connection.ReadValue(Select(db::kDuesMonths).Count()).Integer(), 4);
 }
 
-// A restart that nobody noticed, as after a power cut in the night: every open workstation still holds its
-// old connection.
+// Restarts that nobody noticed, after a power cut in the night or a service restart: every open
+// workstation still holds its old connection, of which the driver may still say that it is open.
 TEST_P(StoppedServerTest, TheFirstCommandAfterARestartWorks) {
   WorkstationProcess desk(station);
-  desk.Prepare({"dues", "HY1", "2", "5", "现金"});
   station.Login = {db::kAdministratorName, "GL0001"};
   dues::DuesStatisticsWindow statistics(station, nullptr);
   statistics.show();
@@ -85,31 +87,54 @@ TEST_P(StoppedServerTest, TheFirstCommandAfterARestartWorks) {
   window.show();
   const Grid& list = Find<Grid>(window, kMainGrid);
   ASSERT_EQ(list.RowCount(), 1);
-  connection.Execute(Insert(db::kMembers, {{"会员编号", "HY2"}, {"姓名", "李强"}}));
 
-  server.Stop();
-  server.Start();
-  // Reads, and a save, whose first step is to begin a transaction.
-  Click(statistics, "按钮_刷新");
-  EXPECT_EQ(Find<Grid>(statistics, kMainGrid).Notice(), "");
-  Click(window, "按钮_刷新");
-  EXPECT_EQ(list.RowCount(), 2);
-  const Outcome saved = desk.Save();
-  EXPECT_TRUE(saved.done) << qPrintable(saved.message + saved.detail);
-  EXPECT_THAT(Ledgers(), ElementsAre("ZZ202601|100|现金"));
+  const struct {
+    const char* way;
+    std::function<void()> restart;
+    QStringList dues;
+  } restarts[] = {{"power cut", [&] { server.Stop(), server.Start(); }, {"dues", "HY1", "2", "5", "现金"}},
+                  {"ordinary", [&] { server.Restart(); }, {"dues", "HY1", "6", "7", "转账"}}};
+  QStringList ledgers;
+  for (const auto& [way, restart, dues] : restarts) {
+    SCOPED_TRACE(way);
+    desk.Prepare(dues);
+    connection.Execute(Insert(db::kMembers, {{"会员编号", QString("HY%1").arg(list.RowCount() + 1)}}));
+    const int members = list.RowCount() + 1;
+    // Reads, and a save, whose first step is to begin a transaction: each the first command after a restart.
+    restart();
+    Click(window, "按钮_刷新");
+    EXPECT_EQ(list.Notice(), "");
+    EXPECT_EQ(list.RowCount(), members);
+    restart();
+    Click(statistics, "按钮_刷新");
+    EXPECT_EQ(Find<Grid>(statistics, kMainGrid).Notice(), "");
+    restart();
+    station.CurrentMemberNumber = "HY1";
+    records::MemberRecordWindow training(station, nullptr, records::TrainingRecords());
+    training.show();
+    EXPECT_EQ(Find<Grid>(training, kMainGrid).Notice(), "");
+    EXPECT_EQ(TextOf(training, "编辑框_姓名"), "王芳");
+    restart();
+    OptionListWindow options(station, nullptr,
+                             {"Options", "考察类别设置", db::kInvestigationCategories, "考察类别"});
+    options.show();
+    restart();
+    const Outcome saved = desk.Save();
+    EXPECT_TRUE(saved.done) << qPrintable(saved.message + saved.detail);
+    ledgers << Ledgers().value(ledgers.size());
 
-  // Inside a transaction nothing is run again: what went before it is gone with the old connection.
-  server.Stop();
-  server.Start();
-  EXPECT_THROW(
-      {
-        Transaction transaction(connection, Transaction::Mode::kSnapshot);
-        server.Stop();
-        server.Start();
-        connection.Read(Select(db::kMembers).Columns({"姓名"}));
-      },
-      ConnectionLost);
-  EXPECT_EQ(connection.ReadValue(Select(db::kMembers).Count()).Integer(), 2);
+    // Inside a transaction nothing is run again: what went before it is gone with the old connection.
+    restart();
+    EXPECT_THROW(
+        {
+          Transaction transaction(connection, Transaction::Mode::kSnapshot);
+          restart();
+          connection.Read(Select(db::kMembers).Columns({"姓名"}));
+        },
+        ConnectionLost);
+    EXPECT_EQ(connection.ReadValue(Select(db::kMembers).Count()).Integer(), members);
+  }
+  EXPECT_THAT(ledgers, ElementsAre("ZZ202601|100|现金", "ZZ202602|50|转账"));
 }
 
 // A server that locks a login out after a few failures must not do so after one mistyped password.

@@ -143,7 +143,7 @@ TEST_P(LedgerTest, ChangesAndDeletesOnlyTheEntryThatIsShownSelected) {
   ClickRow(*ledger, 0);
   In(*ledger, "按钮_账目修改", "FinanceEntryEditWindow", [&](QDialog& editor) {
     CashBook(file).Remove("CW20250031");
-    ClickFor(editor, "按钮_保存", "数据保存失败！");
+    ClickFor(editor, "按钮_保存", kRecordGone);
   });
 }
 
@@ -304,6 +304,20 @@ TEST_P(LedgerTest, EveryFigureAddsUpTheAmountsAsShown) {
     Choose(window, "组合框_统计角度", "按年月统计");
     EXPECT_EQ(GridColumn(window, "支出").last(), "￥1,310.53");
   });
+}
+
+// Another workstation has deleted the entry: 删除 says so, and the list no longer shows it.
+TEST_P(LedgerTest, AnEntryDeletedElsewhereLeavesTheList) {
+  ClickRow(*ledger, 0);
+  const QString gone = Numbers().first();
+  CashBook(file).Remove(gone);
+  ui.ExpectQuestion("数据删除后不能自动恢复，确定要删除当前选中的数据么？");
+  ui.ExpectMessage(kRecordGone);
+  Trigger(*ledger, "删除当前选中的财务记录");
+  EXPECT_THAT(Numbers(), testing::Not(testing::Contains(gone)));
+  EXPECT_FALSE(Numbers().isEmpty());
+  ui.ExpectMessage(kNoSelection);
+  Trigger(*ledger, "删除当前选中的财务记录");
 }
 
 }  // namespace

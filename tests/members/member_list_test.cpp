@@ -310,6 +310,21 @@ TEST_P(MemberListTest, EachTabShowsItsConfiguredColumns) {
               ElementsAre("1|HY1|王芳|45|admin", "2|HY2|陈国强||admin", "3|HY3|阿依古丽|66|李干事"));
 }
 
+// As another program or a hand-made import may have stored them, each as its engine can hold it.
+TEST_P(MemberListTest, OddStoredDatesAndNumbersShowAsStoredAndGiveNoAge) {
+  const bool sqlite = GetParam() == Engine::kSqlite;
+  const QString birth = sqlite ? "1986-9-1" : "infinity";
+  connection.Execute(Sql("UPDATE `会员信息表` SET `出生日期` = ? WHERE `会员编号` = 'HY2'", {birth}));
+  if (sqlite) connection.Execute("UPDATE `会员信息表` SET `家庭人口数` = '三口' WHERE `会员编号` = 'HY3'");
+  station.SystemSettings().Set("表单项目", "所有", "会员编号,出生日期,年龄,家庭人口数").Save();
+  const auto window = Show<MemberManagementWindow>();
+  EXPECT_EQ(window->MemberGrid().Notice(), "");
+  EXPECT_EQ(GridColumn(*window, "出生日期").value(1), birth);
+  EXPECT_EQ(GridColumn(*window, "年龄").value(1), QString("“%1”不是日期").arg(birth));
+  EXPECT_EQ(GridColumn(*window, "家庭人口数").value(2), sqlite ? "三口" : "0");
+  Snapshot(*window, "MemberManagementWindow-odd");
+}
+
 TEST_P(MemberListTest, AListThatCannotBeReadSaysSoAndALostConnectionIsRetried) {
   const auto window = Show<MemberManagementWindow>();
   BreakTable(connection, db::kMembers);

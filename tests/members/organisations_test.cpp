@@ -173,5 +173,19 @@ TEST_P(CodedOptionsTest, CodesAreGivenAndNamesKept) {
   EXPECT_EQ(TextOf(*categories, "编辑框_类别编号"), "HL01");
 }
 
+// Another workstation has deleted the organisation: 删除 says so, and the tree no longer shows it.
+TEST_P(OrganisationsTest, AnOrganisationDeletedElsewhereLeavesTheTree) {
+  const auto members = Show<MemberManagementWindow>();
+  const auto window = Show<UnionOrganisationWindow>();
+  ClickItem(*window, "树型框1", "心内科");
+  connection.Execute(Delete(db::kOrganisations, Equals(db::kOrganisations["机构名称"], "心内科")));
+  ui.ExpectQuestion("确定要删除当前选中的机构么？");
+  ui.ExpectMessage(kRecordGone);
+  Click(*window, "按钮_删除");
+  for (QWidget* shown : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(members.get())})
+    EXPECT_THAT(ItemsOf(*shown, "树型框1"), testing::Each(testing::Not(HasText("心内科"))));
+  EXPECT_THAT(ItemsOf(*window, "树型框1"), testing::Contains(HasText("内科分会")));
+}
+
 }  // namespace
 }  // namespace quorvane::members

@@ -263,6 +263,60 @@ TEST_P(PersonTest, SavingEitherOfTwoTransfersKeepsEachItsOwnDate) {
   Click(*reopened, "按钮_打印介绍信");
 }
 
+// A correction that makes another transfer the latest: the form goes on correcting the record that it loaded,
+// and the member row tells of the latest one, whichever window saved last.
+TEST_P(PersonTest, ACorrectedTransferStaysWithItsRecordInEitherWindow) {
+  const std::tuple<const char*, QDate, const char*> transfers[] = {{"ZC1", {2026, 12, 20}, "甲工会"},
+                                                                   {"ZC2", {2027, 1, 5}, "乙工会"}};
+  for (const auto& [number, day, receiver] : transfers) {
+    Add(db::kTransfersOut, {{"记录编号", number},
+                            {"会员编号", "HY5"},
+                            {"转出时间", day},
+                            {"接收组织名称", receiver},
+                            {"转出组织名称", "医院工会"}});
+  }
+  connection.Execute(
+      Update(db::kMembers,
+             {{"入会时间", QDate(2001, 3, 1)}, {"转出时间", QDate(2027, 1, 5)}, {"去向工会", "乙工会"}},
+             HasKey(db::kMembers, "HY5")));
+  station.CurrentMemberNumber = "HY5";
+  const auto window = Show<PersonEditWindow>(PersonEditMode::kModify);
+  Type(*window, "编辑框_转出时间", "2026年12月1日");
+  Click(*window, "按钮_保存");
+  EXPECT_EQ(StoredOf("HY5", {"转出时间", "去向工会"}), "2026-12-20|甲工会");
+  Click(*window, "按钮_修改");
+  Type(*window, "编辑框_去向工会", "丙工会");
+  Click(*window, "按钮_保存");
+  EXPECT_THAT(Stored(db::kTransfersOut, {"记录编号", "转出时间", "接收组织名称"}),
+              ElementsAre("ZC1|2026-12-20|甲工会", "ZC2|2026-12-01|丙工会"));
+  EXPECT_EQ(StoredOf("HY5", {"转出时间", "去向工会"}), "2026-12-20|甲工会");
+
+  // The transfer window makes the corrected record the latest again, and then deletes it.
+  const auto transfer_window = Show<records::TransferOutWindow>();
+  ClickRow(*transfer_window, 1);
+  Click(*transfer_window, "按钮_修改");
+  Type(*transfer_window, "编辑框_转出时间", "2027年1月8日");
+  Click(*transfer_window, "按钮_保存");
+  EXPECT_EQ(StoredOf("HY5", {"转出时间", "去向工会"}), "2027-01-08|丙工会");
+  for (const auto& [row, receiver] : {std::pair(0, "甲工会："), {1, "丙工会："}}) {
+    ClickRow(*transfer_window, row);
+    ui.ExpectPreview([receiver](const PrintOut& print) { EXPECT_THAT(print.Text(), HasText(receiver)); });
+    Click(*transfer_window, "按钮_打印介绍信");
+  }
+  ClickRow(*transfer_window, 1);
+  ui.ExpectQuestion("确定要删除当前选中的数据么？");
+  Click(*transfer_window, "按钮_删除");
+  EXPECT_EQ(StoredOf("HY5", {"转出时间", "去向工会", "在册状态"}), "2026-12-20|甲工会|转出");
+
+  // The record that the form loaded is gone: its correction has nowhere to go, and nothing of it is saved.
+  Click(*window, "按钮_修改");
+  Type(*window, "编辑框_去向工会", "丁工会");
+  ui.ExpectMessage("这条转出记录已不存在，可能已被其他用户删除，请关闭窗口后重新打开再修改。");
+  Click(*window, "按钮_保存");
+  EXPECT_EQ(StoredOf("HY5", {"去向工会"}), "甲工会");
+  EXPECT_THAT(Stored(db::kTransfersOut, {"接收组织名称"}), ElementsAre("甲工会"));
+}
+
 TEST_P(PersonTest, ArchiveLocationsAreKeptFromTheForm) {
   const auto window = Show<PersonEditWindow>(PersonEditMode::kAdd);
   ui.ExpectWindow("ArchiveLocationOptionsWindow", [](QDialog& options) {

@@ -224,7 +224,8 @@ TEST_P(DatabaseTest, CommonFailuresAreExplainedInChineseAboveTheEnginesOwnWords)
          other.Execute(
              Sql("SELECT pg_terminate_backend(?, 5000)",
                  {connection.ReadValue({"SELECT pg_backend_pid()", {{"pid", FieldType::kInteger}}})}));
-         Keys();
+         // A read would connect again and go through; a write is not run twice.
+         connection.Execute(Delete(kThings, "1 = 1"));
        },
        "数据库服务器已关闭或正在重启", "terminating connection due to administrator command"},
       {"the server does not answer", false, true,
@@ -264,6 +265,34 @@ TEST(ServerTest, ALostConnectionFailsOnceAndComesBack) {
   }
   connection.Execute(Insert(kThings, {{"编号", "kept"}}));
   EXPECT_THAT(connection.Read(Select(kThings).AllColumns()).Texts(), ElementsAre("kept"));
+}
+
+// As after an ordinary restart of the server, which ends every session with a word to its client.
+TEST(ServerTest, AReadOnASessionThatTheServerEndedConnectsAgain) {
+  const TestDatabase database(Engine::kPostgres);
+  const ConnectionSettings& settings = database.Settings();
+  const auto open = [&](SqlConnection& connection) {
+    connection.OpenServer(
+        {ServerAddress::Parse(settings.ServerAddress), settings.DatabaseUserName, settings.DatabasePassword},
+        settings.DatabaseName);
+  };
+  SqlConnection connection;
+  SqlConnection administrator;
+  open(connection);
+  open(administrator);
+  connection.CreateTable(kThings);
+  connection.Execute(Insert(kThings, {{"编号", "kept"}}));
+  const Query session = {"SELECT pg_backend_pid()", {{"pid", FieldType::kInteger}}};
+  const auto end_session = [&] {
+    administrator.Execute(Sql("SELECT pg_terminate_backend(?, 5000)", {connection.ReadValue(session)}));
+  };
+  end_session();
+  EXPECT_THAT(connection.Read(Select(kThings).AllColumns()).Texts(), ElementsAre("kept"));
+  end_session();
+  {
+    Transaction transaction(connection, Transaction::Mode::kSnapshot);
+    EXPECT_THAT(connection.Read(Select(kThings).AllColumns()).Texts(), ElementsAre("kept"));
+  }
 }
 
 TEST(ServerTest, AddressesCannotCarryOptions) {

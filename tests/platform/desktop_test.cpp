@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,7 +15,9 @@
 #include <QTimer>
 
 #include "platform/files.h"
+#include "platform/window_placement.h"
 #include "support/desktop_programs.h"
+#include "support/look_faults.h"
 #include "support/scripted_desktop.h"
 
 namespace quorvane {
@@ -128,6 +131,31 @@ TEST(DesktopTest, AMessageBoxIsAsWideAndItsDetailAsTallAsTheirText) {
       nullptr,
       "执行恢复操作将使数据库中原有的数据被替换成备份文件中的数据，原数据不可再恢复，请务必谨慎操作"
       "！如果当前数据库中有需要的数据，请务必先执行备份！现在要继续执行恢复操作么？");
+}
+
+// A window asked to be larger than the screen is made to fit it, and kept in reach however far its parent was
+// moved aside.
+TEST(DesktopTest, AWindowOpensOverItsParentWithinTheScreen) {
+  QDialog parent;
+  parent.resize(900, 500);
+  parent.show();
+  const QRect free = parent.screen()->availableGeometry();
+  const struct {
+    QPoint parent_at;
+    QSize asked;
+  } cases[] = {{free.topLeft() + QPoint(200, 100), {400, 300}},
+               {free.bottomRight() - QPoint(300, 200), {700, 500}},
+               {free.topLeft(), free.size() + QSize(600, 400)}};
+  for (const auto& [parent_at, asked] : cases) {
+    SCOPED_TRACE(asked.width());
+    parent.move(parent_at);
+    QDialog window(&parent);
+    window.resize(asked);
+    PlaceOverParent(window);
+    window.show();
+    EXPECT_TRUE(free.contains(window.frameGeometry()));
+    ExpectPlacedOverItsParent(window);
+  }
 }
 
 }  // namespace

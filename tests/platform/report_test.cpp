@@ -1,8 +1,11 @@
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/desktop.h"
@@ -140,6 +143,7 @@ TEST_F(ReportTest, ThePreviewTurnsPagesPrintsAndSaves) {
   ScriptedDesktop ui;
   PreviewWindow preview(ui, document, nullptr);
   preview.show();
+  ExpectPlacedOverItsParent(preview);
   Click(preview, "按钮_末页");
   Click(preview, "按钮_上一页");
   EXPECT_EQ(Find<QSpinBox>(preview, "页码").value(), 2);
@@ -153,6 +157,57 @@ TEST_F(ReportTest, ThePreviewTurnsPagesPrintsAndSaves) {
   ui.ExpectFileDialog(folder.filePath("none/list.pdf"));
   ui.ExpectMessage("PDF文件保存失败！");
   Click(preview, "按钮_保存为PDF");
+}
+
+// Answers the save dialog that comes next with `path`, and tells in which folder it opened and what name it
+// proposed.
+std::pair<QString, QString> SaveThroughTheDialog(QWidget& window, const QString& path) {
+  std::pair<QString, QString> proposed;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return ADD_FAILURE() << "no file dialog";
+    auto& name = Find<QLineEdit>(*dialog, "fileNameEdit");
+    proposed = {dialog->directory().absolutePath(), name.text()};
+    name.setText(path);
+    QTest::keyClick(&name, Qt::Key_Return);
+  });
+  Click(window, "按钮_保存为PDF");
+  return proposed;
+}
+
+// With no Documents folder, the dialog proposed the folder's name as the file's.
+TEST_F(ReportTest, APdfIsProposedUnderThePrintsTitleInTheFolderUsedLast) {
+  const QString home = folder.filePath("家");
+  const QString kept = home + "/工会文件";
+  ASSERT_TRUE(QDir().mkpath(kept));
+  const QByteArray earlier_home = qgetenv("HOME");
+  const QByteArray earlier_config = qgetenv("XDG_CONFIG_HOME");
+  const auto restore = qScopeGuard([&] {
+    qputenv("HOME", earlier_home);
+    qputenv("XDG_CONFIG_HOME", earlier_config);
+  });
+  qputenv("HOME", home.toUtf8());
+  qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
+
+  Report report = OnA4(kList);
+  report.SetRows(Entries(3));
+  // A title may hold what a file name cannot.
+  report.SetTitle("会费缴纳汇总 2026/05");
+  const ReportDocument document(report);
+  Desktop desktop;
+  const auto save = [&](const QString& path) {
+    PreviewWindow preview(desktop, document, nullptr);
+    preview.show();
+    return SaveThroughTheDialog(preview, path);
+  };
+  EXPECT_EQ(save(kept + "/五月.pdf"), std::pair(home, QString("会费缴纳汇总 2026_05.pdf")));
+  EXPECT_TRUE(QFile::exists(kept + "/五月.pdf"));
+  EXPECT_EQ(save(kept + "/六月.pdf").first, kept);
+
+  // A folder that has since gone is no place to begin.
+  ASSERT_TRUE(QDir(kept).removeRecursively());
+  EXPECT_EQ(save(home + "/七月.pdf").first, home);
+  EXPECT_TRUE(QFile::exists(home + "/七月.pdf"));
 }
 
 // Bold type is what an officer checks first on a receipt: its title and its amount.

@@ -111,7 +111,7 @@ TEST_P(LettersTest, TheReviewLetterPrintsTheSavedSubjectUnderTheLetterhead) {
   Click(*window, "按钮_打印政审表");
 
   connection.Execute(DeleteAll(db::kPoliticalReviews));
-  ui.ExpectMessage("数据读取失败！");
+  ui.ExpectMessage("记录 ZS20260001 已不存在，可能已被其他用户删除。");
   Click(*window, "按钮_打印政审表");
 }
 

@@ -97,38 +97,53 @@ TEST_P(RecordWindowsTest, DeletingTheRecordBeingChangedLocksTheEditor) {
   }
 }
 
-// Another workstation has deleted the record being changed: there is nothing left to save, and the list shows
-// that it is gone. Tried on the plain pattern and on both kinds that store more with their records.
-TEST_P(RecordWindowsTest, ARecordDeletedElsewhereEndsItsChange) {
-  const auto changed_after_deletion = [&](auto window, const Table& table) {
+// Another workstation has deleted the record being changed or deleted here: there is nothing left to save or
+// delete, and the list shows that it is gone. Tried on the plain pattern and on both kinds that store more
+// with their records; the transfers are deleted while they are changed.
+TEST_P(RecordWindowsTest, ARecordDeletedElsewhereEndsItsChangeAndItsDeletion) {
+  const auto expect_gone = [&](QWidget& window, const QString& gone, const char* left) {
+    EXPECT_THAT(GridColumn(window, "记录编号"), AllOf(Not(Contains(gone)), Contains(left)));
+    EXPECT_EQ(TextOf(window, "编辑框_记录编号"), "");
+    EXPECT_FALSE(IsEnabled(window, "按钮_保存"));
+    for (const char* button : {"按钮_新增", "按钮_修改", "按钮_删除"}) EXPECT_TRUE(IsEnabled(window, button));
+  };
+  const auto deleted_elsewhere = [&](QWidget& window, const Table& table) {
+    ClickRow(window, 0);
+    const QString gone = TextOf(window, "编辑框_记录编号");
+    connection.Execute(Delete(table, Equals(table["记录编号"], gone)));
+    return gone;
+  };
+  const auto changed_after_deletion = [&](auto window, const Table& table, bool delete_while_editing) {
     SCOPED_TRACE(table.Name().toStdString());
-    ClickRow(*window, 0);
-    const QString gone = TextOf(*window, "编辑框_记录编号");
+    QString gone = deleted_elsewhere(*window, table);
     ASSERT_FALSE(gone.isEmpty());
     Click(*window, "按钮_修改");
-    connection.Execute(Delete(table, Equals(table["记录编号"], gone)));
-    ui.ExpectMessage("数据保存失败！");
+    ui.ExpectMessage(kRecordGone);
     Click(*window, "按钮_保存");
-    EXPECT_THAT(ui.LastDetail(), HasText("该记录已不存在"));
-    EXPECT_THAT(GridColumn(*window, "记录编号"), AllOf(Not(Contains(gone)), Contains("R2")));
-    EXPECT_EQ(TextOf(*window, "编辑框_记录编号"), "");
-    EXPECT_FALSE(IsEnabled(*window, "按钮_保存"));
-    for (const char* button : {"按钮_新增", "按钮_修改", "按钮_删除"})
-      EXPECT_TRUE(IsEnabled(*window, button));
+    expect_gone(*window, gone, "R3");
+
+    gone = deleted_elsewhere(*window, table);
+    if (delete_while_editing) Click(*window, "按钮_修改");
+    ui.ExpectQuestion(kDeleteQuestion);
+    ui.ExpectMessage(kRecordGone);
+    Click(*window, "按钮_删除");
+    expect_gone(*window, gone, "R3");
+    EXPECT_THAT(Stored(table, {"记录编号"}), ElementsAre("R3"));
   };
   const QDate day(2026, 3, 2);
-  const auto add_two = [&](const Table& table, const Assignments& values) {
-    for (const char* number : {"R1", "R2"}) {
+  const auto add_three = [&](const Table& table, const Assignments& values) {
+    for (const char* number : {"R1", "R2", "R3"}) {
       Assignments record = {{"记录编号", number}, {"会员编号", "HY1"}};
       Add(table, record + values);
     }
   };
-  add_two(db::kTraining, {{"起始时间", day}, {"截止时间", day}, {"培训学时", 12}, {"培训内容", "劳动法"}});
-  changed_after_deletion(Show<MemberRecordWindow>(TrainingRecords()), db::kTraining);
-  add_two(db::kAppointments, {{"起始时间", day}, {"截止时间", day}, {"所任职务", "女工委员"}});
-  changed_after_deletion(Show<AppointmentRecordsWindow>(), db::kAppointments);
-  add_two(db::kTransfersOut, {{"转出时间", day}, {"接收组织名称", "市总工会"}, {"转出组织名称", "机关工会"}});
-  changed_after_deletion(Show<TransferOutWindow>(), db::kTransfersOut);
+  add_three(db::kTraining, {{"起始时间", day}, {"截止时间", day}, {"培训学时", 12}, {"培训内容", "劳动法"}});
+  changed_after_deletion(Show<MemberRecordWindow>(TrainingRecords()), db::kTraining, false);
+  add_three(db::kAppointments, {{"起始时间", day}, {"截止时间", day}, {"所任职务", "女工委员"}});
+  changed_after_deletion(Show<AppointmentRecordsWindow>(), db::kAppointments, false);
+  add_three(db::kTransfersOut,
+            {{"转出时间", day}, {"接收组织名称", "市总工会"}, {"转出组织名称", "机关工会"}});
+  changed_after_deletion(Show<TransferOutWindow>(), db::kTransfersOut, true);
 }
 
 TEST_P(RecordWindowsTest, ASaveThatCannotBeMadeKeepsTheInput) {
@@ -153,7 +168,7 @@ TEST_P(RecordWindowsTest, ASaveThatCannotBeMadeKeepsTheInput) {
 
   connection.Execute(DeleteAll(db::kTraining));
   Click(*window, "按钮_修改");
-  ui.ExpectMessage("数据保存失败！");
+  ui.ExpectMessage(kRecordGone);
   Click(*window, "按钮_保存");
 }
 

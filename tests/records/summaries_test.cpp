@@ -1,7 +1,9 @@
 #include <QTest>
 
 #include "records/career/evaluation_summary.h"
+#include "records/conduct/conduct_records.h"
 #include "records/conduct/conduct_summaries.h"
+#include "records/member_record_window.h"
 #include "records/record_summary_window.h"
 #include "records/records_fixture.h"
 #include "support/workbooks.h"
@@ -81,6 +83,60 @@ TEST_P(SummariesTest, AttendanceSumsOnlyTheDaysSearchedAndReloadsOnceAResizeHasE
   window->resize(window->size() + QSize(20, 20));
   EXPECT_EQ(GridRows(*window).size(), 1);
   EXPECT_TRUE(QTest::qWaitFor([&] { return GridRows(*window).size() == 2; }, 60'000));
+}
+
+// Values that another program or a hand-made import stored, each as its engine can hold it: counts whose sum
+// lies beyond 64 bits, a count in words, a count beyond 64 bits, a date not in the program's form. Each
+// shows as it is stored; only a sum that needs it says that it cannot be made.
+TEST_P(SummariesTest, OddStoredCountsAndDatesLeaveTheListsReadable) {
+  const bool sqlite = GetParam() == Engine::kSqlite;
+  const auto absence = [&](const QString& number, const char* member, const char* type, const QString& times,
+                           const QString& day) {
+    Add(db::kAttendance, {{"记录编号", number}, {"会员编号", member}, {"考勤类型", type}});
+    connection.Execute(
+        Sql(QString("UPDATE `考勤记录表` SET `次数` = %1, `考勤时间` = '%2' WHERE `记录编号` = ?")
+                .arg(times, day),
+            {number}));
+  };
+  absence("KQ1", "HY1", "迟到", "9223372036854775807", "2026-03-02");
+  absence("KQ2", "HY1", "迟到", "9223372036854775807", "2026-03-03");
+  absence("KQ3", "HY1", "病假", "2", "2026-03-04");
+  if (sqlite) {
+    absence("KQ4", "HY2", "事假", "'三'", "2026-06-1");
+    absence("KQ5", "HY2", "早退", "100000000000000000000", "2026-06-05");
+    absence("KQ6", "HY2", "早退", "1", "2026-06-06");
+  }
+
+  station.CurrentMemberNumber = "HY1";
+  const auto first = Show<MemberRecordWindow>(AttendanceRecords());
+  EXPECT_EQ(Find<Grid>(*first, kMainGrid).Notice(), "");
+  EXPECT_THAT(GridColumn(*first, "次数"), ElementsAre("9223372036854775807", "9223372036854775807", "2"));
+  if (sqlite) {
+    station.CurrentMemberNumber = "HY2";
+    const auto second = Show<MemberRecordWindow>(AttendanceRecords());
+    EXPECT_EQ(Find<Grid>(*second, kMainGrid).Notice(), "");
+    EXPECT_THAT(GridColumn(*second, "次数"), ElementsAre("三", "100000000000000000000", "1"));
+    EXPECT_THAT(GridColumn(*second, "考勤时间"), ElementsAre("2026-06-1", "2026-06-05", "2026-06-06"));
+    ClickRow(*second, 0);
+    EXPECT_EQ(TextOf(*second, "编辑框_考勤次数"), "三");
+    Snapshot(*second, "AttendanceRecordsWindow-odd");
+  }
+
+  const auto summary = Show<RecordSummaryWindow>(AttendanceSummary());
+  EXPECT_EQ(Find<Grid>(*summary, kMainGrid).Notice(), "");
+  QStringList expected = {"1|HY1|王芳|女|江州市第一人民医院|S01|||超出可计算的范围||2|"};
+  if (sqlite) expected << "2|HY2|李强|||S03||超出可计算的范围||“三”不是数字||";
+  EXPECT_THAT(GridRows(*summary), testing::ElementsAreArray(expected));
+  Snapshot(*summary, "AttendanceSummaryWindow-odd");
+
+  // An age needs the birth date.
+  const QString birth = sqlite ? "1986-9-1" : "infinity";
+  connection.Execute(Sql("UPDATE `会员信息表` SET `出生日期` = ? WHERE `会员编号` = 'HY1'", {birth}));
+  Record(db::kDiscipline, "HY1");
+  const auto discipline = Show<RecordSummaryWindow>(DisciplineSummary());
+  // Above the row of totals.
+  EXPECT_THAT(GridColumn(*discipline, "出生日期"), ElementsAre(birth, ""));
+  EXPECT_THAT(GridColumn(*discipline, "年龄"), ElementsAre(QString("“%1”不是日期").arg(birth), ""));
 }
 
 TEST_P(SummariesTest, RewardsAssistanceAndVisitsAreCountedOrListed) {

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -276,6 +277,36 @@ QStringList LookFaults(QWidget& window) {
 
 void ExpectNoLookFaults(QWidget& window) {
   for (const QString& fault : LookFaults(window)) ADD_FAILURE() << fault.toStdString();
+}
+
+QStringList PlacementFaults(const QWidget& window) {
+  const QRect free = window.screen()->availableGeometry();
+  const QRect placed = window.frameGeometry();
+  const QWidget* parent = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+  QRect expected = placed;
+  expected.moveCenter(parent ? parent->frameGeometry().center() : free.center());
+  expected.moveLeft(std::max(free.left(), std::min(expected.left(), free.right() + 1 - expected.width())));
+  expected.moveTop(std::max(free.top(), std::min(expected.top(), free.bottom() + 1 - expected.height())));
+  const auto text = [](const QRect& place) {
+    return QString("%1 × %2 at %3, %4").arg(place.width()).arg(place.height()).arg(place.x()).arg(place.y());
+  };
+  QStringList faults;
+  if (!free.contains(placed)) {
+    faults << QString("%1: %2 runs past the screen's free area, %3")
+                  .arg(NameOf(window), text(placed), text(free));
+  }
+  // A pixel either way is the rounding of a middle. The frame of a window opened before any other is not
+  // known until it is shown.
+  const int frame = parent ? 0 : (window.geometry().topLeft() - placed.topLeft()).manhattanLength();
+  if ((placed.topLeft() - expected.topLeft()).manhattanLength() > 2 + frame) {
+    faults << QString("%1: %2 is not over the middle of %3, which is at %4")
+                  .arg(NameOf(window), text(placed), parent ? NameOf(*parent) : "the screen", text(expected));
+  }
+  return faults;
+}
+
+void ExpectPlacedOverItsParent(const QWidget& window) {
+  for (const QString& fault : PlacementFaults(window)) ADD_FAILURE() << fault.toStdString();
 }
 
 QStringList PageFaults(const PrintOut& print, const QStringList& heads) {

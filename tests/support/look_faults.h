@@ -28,6 +28,13 @@ QStringList LookFaults(QWidget& window);
 // Fails the test for each of them.
 void ExpectNoLookFaults(QWidget& window);
 
+// One line for each way in which a window as it has just opened lies wrong: beyond its screen's free area,
+// or elsewhere than over the middle of its parent (of the free area, without one) as near as that area lets.
+QStringList PlacementFaults(const QWidget& window);
+
+// Fails the test for each of them.
+void ExpectPlacedOverItsParent(const QWidget& window);
+
 // One line for each page of a list that lacks one of these column heads or its "第N页共M页".
 QStringList PageFaults(const PrintOut& print, const QStringList& heads);
 

@@ -1,4 +1,4 @@
-// Running as the real program runs, but without a display.
+// Running as the real program runs, but without a display, on a screen of an office's size.
 #pragma once
 
 namespace quorvane {

@@ -135,12 +135,14 @@ void ScriptedDesktop::ExpectFileOpenedByTheDesktop() {
 
 void ScriptedDesktop::Inform(QWidget*, const QString& message, const QString& detail) {
   last_detail_ = detail;
+  last_detail_shown_ = false;
   Take("message " + message, detail);
 }
 
 // A success's detail is read by LastDetail(), like a failure's.
 void ScriptedDesktop::InformDone(QWidget* parent, const QString& message, const QString& detail) {
   Inform(parent, message, detail);
+  last_detail_shown_ = true;
 }
 
 bool ScriptedDesktop::Confirm(QWidget*, const QString& question) {

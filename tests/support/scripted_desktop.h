@@ -69,6 +69,8 @@ class ScriptedDesktop : public Desktop {
 
   // The detail of the last message.
   const QString& LastDetail() const { return last_detail_; }
+  // Whether the last message showed its detail beside its text, as a success does, and not behind a button.
+  bool LastDetailShown() const { return last_detail_shown_; }
   // Whether the file dialog that came last shows a file of that name before the user picks another filter.
   bool FirstFilterShows(const QString& file_name) const;
 
@@ -109,6 +111,7 @@ class ScriptedDesktop : public Desktop {
 
   std::deque<Step> steps_;
   QString last_detail_;
+  bool last_detail_shown_ = false;
   QString last_filter_;
 };
 

@@ -72,7 +72,7 @@ qint64 Connection::Execute(const Sql& statement) {
 }
 
 void Connection::ExecuteOnExisting(const Sql& statement) {
-  if (Execute(statement) == 0) throw Failure("该记录已不存在，可能已被其他用户删除。");
+  if (Execute(statement) == 0) throw RecordGone();
 }
 
 void Connection::InsertRows(const Table& table, const Result& rows) {
@@ -138,6 +138,7 @@ void Connection::CreateTable(const Table& table) {
 void Connection::ThrowEngineError(const QString& code, const QString& text) const {
   const Trouble trouble = SqlDialect().TroubleOf(code);
   if (SqlDialect().IsDuplicateKey(code)) throw DuplicateKey(QString(), text);
+  if (SqlDialect().EndsSession(code)) ForgetSession();
   if (!IsOpen()) {
     throw ConnectionLost(trouble != Trouble::kOther
                              ? AdviceOn(trouble)

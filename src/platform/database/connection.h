@@ -77,6 +77,8 @@ class Connection {
   virtual qint64 Run(const Sql& statement, const QList<Field>& fields, const RowHandler& handler) = 0;
   virtual void RunInserts(const Table& table, const Result& rows);
   [[noreturn]] void ThrowEngineError(const QString& code, const QString& text) const;
+  // After the server has ended the session: the next statement outside a transaction connects again.
+  virtual void ForgetSession() const {}
 
  private:
   friend class Transaction;

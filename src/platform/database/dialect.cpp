@@ -1,5 +1,6 @@
 #include "platform/database/dialect.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -9,11 +10,6 @@
 
 namespace quorvane {
 namespace {
-
-bool IsFigure(const QString& text) {
-  static const QRegularExpression kFigure(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)");
-  return kFigure.match(text).hasMatch();
-}
 
 // Writes each kRoundedToFen(column) in the engine's own way, with \1 for the column.
 QString WithFensRounded(QString text, const QString& rounded) {
@@ -45,6 +41,7 @@ class SqliteDialect : public Dialect {
   Sql BeginSnapshot() const override { return "BEGIN"; }
   Sql Lock(const QString&) const override { return {}; }
   bool IsDuplicateKey(const QString& code) const override { return code == "2067" || code == "1555"; }
+  bool EndsSession(const QString&) const override { return false; }
   // The codes may be extended ones, which keep the primary code in their low byte.
   Trouble TroubleOf(const QString& code) const override {
     switch (code.toInt() & 0xFF) {
@@ -119,6 +116,11 @@ class PostgresDialect : public Dialect {
     return Sql("SELECT pg_advisory_xact_lock(hashtext(?))", {name});
   }
   bool IsDuplicateKey(const QString& code) const override { return code == "23505"; }
+  // Class 08 is the connection's own failure; 57P01 to 57P03 are a shut-down, a crash of another server
+  // process and a server that is starting; 57P05 a session that sat idle for longer than the server allows.
+  bool EndsSession(const QString& code) const override {
+    return code.startsWith("08") || QStringList{"57P01", "57P02", "57P03", "57P05"}.contains(code);
+  }
   Trouble TroubleOf(const QString& code) const override {
     static const std::pair<const char*, Trouble> kCodes[] = {
         {"28P01", Trouble::kLogin},    {"28000", Trouble::kLogin},     {"42501", Trouble::kRights},
@@ -191,6 +193,24 @@ std::optional<Timestamp> DecodeTimestamp(const QVariant& stored) {
   return moment;
 }
 
+// A value that another program, a hand-made import or an earlier version stored where its column's type
+// cannot take it, such as a date "2026-06-1", a count in words or a whole number beyond 64 bits. It shows as
+// it is stored, so that one such row locks no list; whatever would compute with it refuses it.
+QString StoredText(const QVariant& stored) {
+  if (stored.typeId() == QMetaType::Double)
+    return QString::number(stored.toDouble(), 'f', QLocale::FloatingPointShortest);
+  return stored.toString();
+}
+
+// SQLite keeps a figure that its column cannot hold as a whole number as a floating-point one, and gives a
+// sum that met a text as one too.
+std::optional<qint64> StoredWholeNumber(const QVariant& stored) {
+  if (stored.typeId() == QMetaType::Double) return std::nullopt;
+  bool whole = false;
+  const qint64 number = stored.toLongLong(&whole);
+  return whole ? std::optional(number) : std::nullopt;
+}
+
 }  // namespace
 
 const Dialect& Dialect::Sqlite() {
@@ -226,17 +246,12 @@ Value Dialect::Decode(const QVariant& stored, FieldType type) const {
       return stored.toBool();
     case FieldType::kBytes:
       return stored.toByteArray();
-    case FieldType::kInteger: {
-      bool whole = false;
-      if (const qint64 number = stored.toLongLong(&whole); whole) return number;
+    case FieldType::kInteger:
+      if (const auto number = StoredWholeNumber(stored)) return *number;
       break;
-    }
     case FieldType::kNumber:
     case FieldType::kMoney:
       if (const auto number = DecodeDecimal(stored)) return *number;
-      // A figure beyond what a decimal holds, as another program or an earlier version may have stored it,
-      // shows as it is stored; a sum refuses it.
-      if (IsFigure(stored.toString())) return stored.toString();
       break;
     case FieldType::kDate:
     case FieldType::kDateTime:
@@ -245,7 +260,7 @@ Value Dialect::Decode(const QVariant& stored, FieldType type) const {
       }
       break;
   }
-  throw Failure(QString("数据库中的值“%1”与其字段类型不符。").arg(stored.toString()));
+  return StoredText(stored);
 }
 
 Sql Dialect::CreateTable(const Table& table) const {

@@ -58,6 +58,9 @@ class Dialect {
   virtual Sql Lock(const QString& name) const = 0;
 
   virtual bool IsDuplicateKey(const QString& error_code) const = 0;
+  // The server has ended the session, as it does when it is restarted in the ordinary way or an
+  // administrator ends it: the connection is gone, whatever the driver still says of it.
+  virtual bool EndsSession(const QString& error_code) const = 0;
   virtual Trouble TroubleOf(const QString& error_code) const = 0;
 
  private:

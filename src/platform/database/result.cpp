@@ -1,5 +1,7 @@
 #include "platform/database/result.h"
 
+#include <QRegularExpression>
+
 #include "platform/failure.h"
 
 #ifdef Q_OS_LINUX
@@ -74,6 +76,26 @@ Value Result::Total(int field) const {
     return Sum(field);
   } catch (const Failure& beyond) {
     return beyond.Message();
+  }
+}
+
+Value Added(const Value& total, const Value& figure) {
+  static const QString kBeyondReach = "超出可计算的范围";
+  static const QRegularExpression kFigure(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)");
+  if (figure.IsNull() || std::holds_alternative<QString>(total.Data())) return total;
+  if (const auto* text = std::get_if<QString>(&figure.Data())) {
+    return kFigure.match(*text).hasMatch() ? kBeyondReach : QString("“%1”不是数字").arg(*text);
+  }
+  const auto* whole = std::get_if<qint64>(&figure.Data());
+  if (whole && (total.IsNull() || std::holds_alternative<qint64>(total.Data()))) {
+    qint64 sum = 0;
+    if (__builtin_add_overflow(total.Integer(), *whole, &sum)) return kBeyondReach;
+    return sum;
+  }
+  try {
+    return total.Number() + figure.Number();
+  } catch (const Failure&) {
+    return kBeyondReach;
   }
 }
 

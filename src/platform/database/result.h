@@ -68,6 +68,11 @@ class Result {
   QList<Value> cells_;
 };
 
+// A figure added to a running total, as a summary adds up its cells: whole numbers stay whole. Where the sum
+// cannot be made, because it would leave the computable range or the figure is a text stored where a number
+// belongs, the text that says so, which every later figure keeps. A NULL adds nothing.
+Value Added(const Value& total, const Value& figure);
+
 // One row of a result, which it keeps alive.
 class Row {
  public:

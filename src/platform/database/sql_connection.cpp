@@ -131,6 +131,7 @@ bool SqlConnection::CreateMissingDatabase(const ServerLogin& login, const QStrin
 void SqlConnection::Close() {
   const QString name = database_.connectionName();
   reopen_ = {};
+  session_ended_ = false;
   prepared_.clear();
   database_.close();
   database_ = {};

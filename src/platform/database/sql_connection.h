@@ -29,13 +29,15 @@ class SqlConnection : public Connection {
   // statement under way fails, and the next one outside a transaction connects again.
   void OpenServer(const ServerLogin& login, const QString& database);
   void Close();
-  bool IsOpen() const override { return database_.isOpen(); }
+  bool IsOpen() const override { return database_.isOpen() && !session_ended_; }
 
   const Dialect& SqlDialect() const override { return *dialect_; }
 
  private:
   qint64 Run(const Sql& statement, const QList<Field>& fields, const RowHandler& handler) override;
   void RunInserts(const Table& table, const Result& rows) override;
+  // The driver is left alone: a query of the statement under way may still be finishing on it.
+  void ForgetSession() const override { session_ended_ = true; }
 
   void UseDriver(const QString& driver, const Dialect& dialect);
   // Opens the database and sets the session up, or leaves the connection closed.
@@ -49,6 +51,8 @@ class SqlConnection : public Connection {
   const Dialect* dialect_ = &Dialect::Sqlite();
   std::unordered_map<QString, QSqlQuery> prepared_;
   std::function<void()> reopen_;
+  // Learnt while a refusal is reported, which changes nothing else.
+  mutable bool session_ended_ = false;
 };
 
 }  // namespace quorvane

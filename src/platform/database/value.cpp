@@ -73,6 +73,12 @@ Value StoredAs(const Value& value, FieldType type) {
   return value;
 }
 
+std::optional<QString> NotADate(const Value& value) {
+  const auto* text = std::get_if<QString>(&value.Data());
+  if (!text || text->isEmpty()) return std::nullopt;
+  return QString("“%1”不是日期").arg(*text);
+}
+
 QString DisplayText(const Value& value, FieldType type) {
   // A text among numbers is deliberate: a caption, or a blank where there is no figure.
   if (!IsNumeric(type) || std::holds_alternative<QString>(value.Data())) return value.Text();

@@ -68,6 +68,10 @@ class Value {
 // decimals, and a day its midnight where it holds times.
 Value StoredAs(const Value& value, FieldType type);
 
+// What a computation that needs a date gives for a value that holds the stored text in its place, because no
+// date could be read from it; nothing for a date or the empty date.
+std::optional<QString> NotADate(const Value& value);
+
 // The value as a grid or a printed list shows it in a column of that type.
 QString DisplayText(const Value& value, FieldType type);
 

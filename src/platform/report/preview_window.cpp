@@ -11,6 +11,7 @@
 #include <QSpinBox>
 
 #include "platform/guard.h"
+#include "platform/window_placement.h"
 
 namespace quorvane {
 namespace {
@@ -113,6 +114,11 @@ QLayout* PreviewWindow::BuildToolBar() {
   return bar;
 }
 
+void PreviewWindow::setVisible(bool visible) {
+  if (visible && !std::exchange(shown_before_, true)) PlaceOverParent(*this);
+  QDialog::setVisible(visible);
+}
+
 void PreviewWindow::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   ShowPage();
@@ -135,7 +141,8 @@ void PreviewWindow::ShowPage() {
 }
 
 void PreviewWindow::Save() {
-  const QString path = desktop_.ChooseFileToSave(this, "保存为PDF", "PDF文件 (*.pdf)", "pdf");
+  const QString title = document_.Title().isEmpty() ? "打印" : document_.Title();
+  const QString path = desktop_.ChooseFileToSave(this, "保存为PDF", "PDF文件 (*.pdf)", "pdf", title + ".pdf");
   if (path.isEmpty()) return;
   Guard(
       desktop_, this, [&] { SavePdf(document_, path); }, "PDF文件保存失败！");

@@ -16,6 +16,8 @@ class PreviewWindow : public QDialog {
  public:
   PreviewWindow(Desktop& desktop, const PagedDocument& document, QWidget* parent);
 
+  void setVisible(bool visible) override;
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -33,6 +35,7 @@ class PreviewWindow : public QDialog {
   QScrollArea* scroll_;
   QSpinBox* page_;
   QComboBox* zoom_;
+  bool shown_before_ = false;
 };
 
 }  // namespace quorvane

@@ -6,18 +6,6 @@ namespace {
 using db::kEvaluations;
 using db::kMembers;
 
-// A score beyond what a sum holds makes its cell say so, whatever scores follow.
-Value Added(const Value& total, const Value& score) {
-  static const QString kBeyondReach = "超出可计算的范围";
-  const auto is_text = [](const Value& value) { return std::holds_alternative<QString>(value.Data()); };
-  if (is_text(total) || is_text(score)) return kBeyondReach;
-  try {
-    return total.Number() + score.Number();
-  } catch (const Failure&) {
-    return kBeyondReach;
-  }
-}
-
 // The scores of one member and day follow each other.
 Query Scores(const SummaryRequest& request) {
   return Select(kEvaluations)

@@ -23,13 +23,21 @@ QString TransferOutWindow::Store(Assignments values) {
   Transaction transaction(Db());
   const QString number = MemberRecordWindow::Store(values);
   // Saving an older record, to add a remark, must not make the member seem to have left at that time.
-  const Row latest = *db::LatestTransferOut(Db(), Member(), {"转出时间", "接收组织名称"});
   db::UpdateMembers(Db(), {Member()},
-                    {{"转出时间", latest["转出时间"]},
-                     {"去向工会", latest["接收组织名称"]},
-                     {"在册状态", db::kTransferred}});
+                    db::FollowingLatestTransferOut(Db(), Member())
+                        << Assignment{"在册状态", db::kTransferred});
   transaction.Commit();
   return number;
+}
+
+void TransferOutWindow::Erase(const QString& number) {
+  Transaction transaction(Db());
+  MemberRecordWindow::Erase(number);
+  // His row must not go on naming a transfer that is no longer kept. Without any left, he stays as he is:
+  // taking him back into the register is a decision of its own.
+  const Assignments latest = db::FollowingLatestTransferOut(Db(), Member());
+  if (!latest.isEmpty()) db::UpdateMembers(Db(), {Member()}, latest);
+  transaction.Commit();
 }
 
 }  // namespace quorvane::records

@@ -12,8 +12,13 @@ class TransferOutWindow : public MemberRecordWindow {
  private:
   void EditorChanged() override { picked_organisation_id_.reset(); }
   QString Store(Assignments values) override;
+  void Erase(const QString& number) override;
   void Saved() override { Q_EMIT Station().RefreshMemberList(); }
-  void Removed() override { ChooseFirstRecord(); }
+  void Removed() override {
+    ChooseFirstRecord();
+    // His row may now tell of another transfer.
+    Q_EMIT Station().RefreshMemberList();
+  }
 
   // Without a pick, the record keeps the organisation that it has.
   std::optional<qint64> picked_organisation_id_;

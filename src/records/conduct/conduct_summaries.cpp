@@ -41,7 +41,11 @@ Result CountRecords(Connection& connection, const Table& records, const QList<Ta
   const int age = rows.FieldIndex("年龄");
   for (int row = 0; row < rows.RowCount(); ++row) {
     const QDate born = rows.At(row, birth).Date();
-    rows.Set(row, age, born.isValid() ? Value(request.today.year() - born.year()) : Value(""));
+    const std::optional<QString> unreadable = NotADate(rows.At(row, birth));
+    rows.Set(row, age,
+             unreadable       ? Value(*unreadable)
+             : born.isValid() ? Value(request.today.year() - born.year())
+                              : Value(""));
   }
   return rows;
 }
@@ -60,17 +64,37 @@ Summary LoadRewardPunishmentSummary(Connection& connection, const SummaryRequest
                        {{rewards, Equals(type, "奖励")}, {"受罚次数", Equals(type, "惩罚")}}, request)};
 }
 
+// Added up here rather than by the engine, which would stop the whole summary at a sum beyond 64 bits, or
+// count a count in words as none: such a cell says why it has no sum, and the others still show.
 Summary LoadAttendanceSummary(Connection& connection, const SummaryRequest& request) {
   const Table& records = db::kAttendance;
-  Select select = RegisteredMembersWith(records, request)
-                      .Columns({"工作单位", "当前身份"})
-                      .Where(request.search.DateCondition(records));
-  for (const char* type : {"缺旷", "早退", "迟到", "事假", "病假", "公假"}) {
-    select.Computed(
-        "SUM(CASE WHEN " + Equals(records["考勤类型"], type) + " THEN " + records["次数"] + " END)",
-        {QString(type) + "次数", FieldType::kInteger});
-  }
-  return {connection.Read(select)};
+  const QStringList types = {"缺旷", "早退", "迟到", "事假", "病假", "公假"};
+  const Query absences = Select(kMembers)
+                             .Join(records, records["会员编号"] + " = " + kMembers["会员编号"])
+                             .ColumnAs(kMembers, "会员编号", "编号")
+                             .Columns({"姓名", "性别", "工作单位", "当前身份"})
+                             .Columns(records, {"考勤类型", "次数"})
+                             .Where("在册状态", db::kRegistered)
+                             .Where(request.MemberCondition())
+                             .Where(request.search.DateCondition(records))
+                             .OrderBy("会员ID");
+  const qsizetype member_fields = absences.fields.size() - 2;
+  QList<Field> fields = absences.fields.first(member_fields);
+  for (const QString& type : types) fields << Field{type + "次数", FieldType::kInteger};
+  Result rows(fields);
+  connection.ForEachRow(absences, [&](std::span<Value> cells) {
+    if (rows.IsEmpty() || rows.At(rows.RowCount() - 1, 0) != cells[0]) {
+      QList<Value> fresh(cells.begin(), cells.begin() + member_fields);
+      fresh.resize(fields.size());
+      rows.AddRow(std::move(fresh));
+    }
+    const qsizetype type = types.indexOf(cells[member_fields].Text());
+    if (type < 0) return;
+    const int row = rows.RowCount() - 1;
+    const int field = static_cast<int>(member_fields + type);
+    rows.Set(row, field, Added(rows.At(row, field), cells[member_fields + 1]));
+  });
+  return {rows};
 }
 
 Summary LoadCondolenceSummary(Connection& connection, const SummaryRequest& request) {
