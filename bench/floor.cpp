@@ -170,6 +170,34 @@ class NativePostgres : public NativeDatabase {
   std::unique_ptr<PGconn, decltype(&PQfinish)> connection_{nullptr, PQfinish};
 };
 
+// The cells of each row as the engine takes them, from its field `first` on and round again.
+std::vector<NativeDatabase::Parameters> Encoded(const NativeDatabase& database, const Table& table,
+                                                const Result& rows, int first) {
+  std::vector<NativeDatabase::Parameters> encoded(rows.RowCount());
+  for (int field = 0; field < rows.FieldCount(); ++field) {
+    const int place = (field + first) % rows.FieldCount();
+    const FieldType type = table.Get(rows.Fields()[place].name).type;
+    for (int row = 0; row < rows.RowCount(); ++row)
+      encoded[row].push_back(database.Encode(StoredAs(rows.At(row, place), type)));
+  }
+  return encoded;
+}
+
+// The statement once for each row, in one transaction. Converting the rows beforehand is not timed.
+double RunSeconds(NativeDatabase& database, const Sql& statement,
+                  const std::vector<NativeDatabase::Parameters>& rows) {
+  const auto run = [&](const QString& text) {
+    database.Prepare(text);
+    database.Run({}, {});
+  };
+  return Seconds([&] {
+    run("BEGIN");
+    database.Prepare(statement.text);
+    for (const NativeDatabase::Parameters& row : rows) database.Run(row, {});
+    run("COMMIT");
+  });
+}
+
 }  // namespace
 
 Floor::Floor(const Workstation& station) {
@@ -195,19 +223,16 @@ double Floor::ReadSeconds(const Sql& statement) {
 
 double Floor::InsertSeconds(const Table& table, const Result& rows) {
   Assignments blanks;
-  std::vector<NativeDatabase::Parameters> encoded(rows.RowCount());
-  for (const Field& field : rows.Fields()) {
-    const FieldType type = table.Get(field.name).type;
-    for (int row = 0; row < rows.RowCount(); ++row)
-      encoded[row].push_back(database_->Encode(StoredAs(rows.At(row, blanks.size()), type)));
-    blanks << Assignment{field.name, {}};
-  }
-  return Seconds([&] {
-    Read("BEGIN");
-    database_->Prepare(Insert(table, blanks).text);
-    for (const NativeDatabase::Parameters& row : encoded) database_->Run(row, {});
-    Read("COMMIT");
-  });
+  for (const Field& field : rows.Fields()) blanks << Assignment{field.name, {}};
+  return RunSeconds(*database_, Insert(table, blanks), Encoded(*database_, table, rows, 0));
+}
+
+double Floor::UpdateSeconds(const Table& table, const Result& rows) {
+  Assignments blanks;
+  for (const Field& field : rows.Fields().mid(1)) blanks << Assignment{field.name, {}};
+  const Sql statement = Update(table, blanks, Equals(table[rows.Fields().first().name], Value()));
+  // The key is bound last, after the values that it sets.
+  return RunSeconds(*database_, statement, Encoded(*database_, table, rows, 1));
 }
 
 }  // namespace quorvane::bench

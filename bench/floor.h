@@ -24,6 +24,8 @@ class Floor {
 
   // Adds the rows with one prepared statement in one transaction. Converting them beforehand is not timed.
   double InsertSeconds(const Table& table, const Result& rows);
+  // Sets the other fields of each row in the table's row with the key of its first, likewise.
+  double UpdateSeconds(const Table& table, const Result& rows);
 
  private:
   std::unique_ptr<NativeDatabase> database_;

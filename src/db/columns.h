@@ -18,6 +18,8 @@ inline Column Identity(const QString& name) {
   return {.name = name, .type = FieldType::kInteger, .identity = true};
 }
 inline Column Key(const QString& name) { return {.name = name, .key = true}; }
+// A key that officers type, and the imports look up in any letter case.
+inline Column TypedKey(const QString& name) { return {.name = name, .key = true, .folded = true}; }
 // Not a foreign key: the rows of a removed member stay, and keep his number from being given again.
 inline Column Reference(const QString& name, const QString& table) {
   return {.name = name, .refers_to = table};

@@ -25,7 +25,7 @@ const Table kLetterhead("用户单位信息", {Text("单位名称"), Text("所�
 const Table kNumberingRules("数据自动编号规则表",
                             {Key("规则名称"), Text("编号前缀"), Text("前缀附加"), Integer("编号位数")});
 
-const Table kMembers("会员信息表", {Key("会员编号"),
+const Table kMembers("会员信息表", {TypedKey("会员编号"),
                                     Integer("自定义排序号"),
                                     Text("姓名"),
                                     Text("曾用名"),

@@ -47,6 +47,15 @@ QList<Value> Everything(Connection& connection) {
   return values;
 }
 
+// The definitions of the member table's indexes, as the engine keeps them.
+QStringList MemberIndexes(Connection& connection) {
+  const Sql definitions =
+      &connection.SqlDialect() == &Dialect::Sqlite()
+          ? Sql("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ?", {kMembers.Name()})
+          : Sql("SELECT indexdef FROM pg_indexes WHERE tablename = ?", {kMembers.Name()});
+  return connection.Read({definitions, {{"定义"}}}).Texts();
+}
+
 class BackupTest : public WorkstationTest {
  protected:
   void FillEveryTable() {
@@ -170,6 +179,14 @@ TEST_P(BackupTest, ARestoreThatIsHinderedChangesNothing) {
   EXPECT_THAT(FailedRestore(path), HasText("broken"));
   AddMember("HY2", "李四");
   EXPECT_THROW(AddMember("HY1", "王五"), DuplicateKey);
+}
+
+TEST_P(BackupTest, AMemberNumberInAnyLetterCaseIsFoundByAnIndexAlsoAfterARestore) {
+  const QRegularExpression folded(R"(upper\(\W?会员编号\W?\))", QRegularExpression::CaseInsensitiveOption);
+  EXPECT_EQ(MemberIndexes(connection).filter(folded).size(), 1) << MemberIndexes(connection).join(u'\n');
+  WriteBackup(connection, path);
+  RestoreBackup(connection, path);
+  EXPECT_EQ(MemberIndexes(connection).filter(folded).size(), 1) << MemberIndexes(connection).join(u'\n');
 }
 
 TEST_P(BackupTest, EmptyingSparesUsersOptionsAndFeesAndIsAllOrNothing) {

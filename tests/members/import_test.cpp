@@ -77,6 +77,16 @@ class ImportTest : public RegisterTest {
     Click(window, button);
   }
 
+  // Rows of 会员编号, 姓名 and 备注 through the update import by the number, which keeps the numbers it is
+  // given.
+  std::unique_ptr<ExcelUpdateImportWindow> UpdateByNumber(const Rows& rows) {
+    auto window = Show<ExcelUpdateImportWindow>(MemberImportTarget());
+    PrepareRange(*window, Rows{{"会员编号", "姓名", "备注"}} + rows, {"会员编号", "姓名", "备注"});
+    Choose(*window, "组合框_是否自动编号", "否");
+    Click(*window, "按钮_执行导入");
+    return window;
+  }
+
   QStringList Added(const QStringList& columns) { return Stored(db::kMembers, columns).mid(kMembersBefore); }
   static QStringList Log(const QWidget& window) { return TextOf(window, "编辑框_状态输出").split(u'\n'); }
 
@@ -112,8 +122,11 @@ class ImportTest : public RegisterTest {
     {
       const auto window = PrepareMemberImport("是", pairs, header_row);
       if (!refusals.isEmpty()) {
+        // The message names the first ten; its details name them all.
+        QStringList shown = refusals.mid(0, 10);
+        if (shown.size() < refusals.size()) shown << "……";
         ui.ExpectMessage(QString("导入结束，以下 %1 行未能导入：\n").arg(refusals.size()) +
-                         refusals.join(u'\n'));
+                         shown.join(u'\n'));
       }
       Click(*window, "按钮_执行导入");
       added_since(before);
@@ -412,16 +425,10 @@ TEST_P(ImportTest, ANumberThatHasLostDigitsIsRefusedWithHowToMendIt) {
 
 TEST_P(ImportTest, AKeyIsMatchedAndStoredWithoutTheBlanksAroundIt) {
   AddMember("HY2026120004", "赵磊");
-  const auto window = Show<ExcelUpdateImportWindow>(MemberImportTarget());
-  PrepareRange(*window,
-               {{"会员编号", "姓名", "备注"},
-                {" HY2026120004 ", "赵磊", "两头空格"},
-                {"HY1\u3000", "王芳", "全角空格"},
-                {"\tHY2", "陈国强", "制表符"},
-                {"HY2026120099\u3000", "新人", "新编号"}},
-               {"会员编号", "姓名", "备注"});
-  Choose(*window, "组合框_是否自动编号", "否");
-  Click(*window, "按钮_执行导入");
+  const auto window = UpdateByNumber({{" HY2026120004 ", "赵磊", "两头空格"},
+                                      {"HY1\u3000", "王芳", "全角空格"},
+                                      {"\tHY2", "陈国强", "制表符"},
+                                      {"HY2026120099\u3000", "新人", "新编号"}});
   EXPECT_EQ(TextOf(*window, "标签_导入结果"), "成功 4 行，失败 0 行");
   EXPECT_THAT(Stored(db::kMembers, {"会员编号", "备注"}).mid(kMembersBefore),
               ElementsAre("HY2026120004|两头空格", "HY2026120099|新编号"));
@@ -432,6 +439,30 @@ TEST_P(ImportTest, AKeyIsMatchedAndStoredWithoutTheBlanksAroundIt) {
       "否", {{"会员编号", "姓名"}, {" HY1 ", "又一个王芳"}, {"HY7\u3000", "新人"}}, {"会员编号", "姓名"});
   ExpectRefusal(*members, "导入结束，以下 1 行未能导入：\n第 2 行：会员编号已存在");
   EXPECT_THAT(Stored(db::kMembers, {"会员编号", "姓名"}).mid(kMembersBefore + 2), ElementsAre("HY7|新人"));
+}
+
+TEST_P(ImportTest, AKeyInFullWidthLettersAndDigitsIsTheSameKey) {
+  AddMember("HY2026120005", "赵磊");
+  const auto window = UpdateByNumber({{"ＨＹ2026120005", "赵磊", "全角字母"},
+                                      {"ｈｙ１", "王芳", "全角小写字母和数字"},
+                                      {"ＨＹ２", "以下空白", "表尾"},
+                                      {"ＨＹ2026120099", "新人", "新编号"},
+                                      {"HY2026120099", "新人", "先导入"}});
+  // The log tells of a refused update once for each of its fields.
+  const QString footer = "第 4 行：姓名的值“以下空白”是表尾的落款、合计或注释，不是姓名";
+  EXPECT_THAT(RefusalsInLog(*window), ElementsAre(footer, footer, footer));
+  EXPECT_EQ(TextOf(*window, "标签_导入结果"), "成功 4 行，失败 1 行");
+  // A stored key keeps its letters. Sorted by the key, the new number in ASCII comes first, and the same one
+  // in full width updates that member.
+  EXPECT_THAT(Stored(db::kMembers, {"会员编号", "备注"}),
+              ElementsAre("HY1|全角小写字母和数字", "HY2|", "HY3|", "HY4|", "HY5|", "HY6|",
+                          "HY2026120005|全角字母", "HY2026120099|新编号"));
+  // Nor does a member who keeps his number come in under it in full-width letters.
+  const auto members = PrepareMemberImport(
+      "否", {{"会员编号", "姓名"}, {"ＨＹ１", "又一个王芳"}, {"ｈｙ７", "新人"}, {"HY7", "同号"}},
+      {"会员编号", "姓名"});
+  ExpectRefusal(*members, "导入结束，以下 2 行未能导入：\n第 2 行：会员编号已存在\n第 4 行：会员编号已存在");
+  EXPECT_THAT(Stored(db::kMembers, {"会员编号", "姓名"}).mid(kMembersBefore + 2), ElementsAre("hy7|新人"));
 }
 
 TEST_P(ImportTest, AYearAndMonthIsTheFirstDayOfThatMonth) {
@@ -460,6 +491,26 @@ TEST_P(ImportTest, AYearAndMonthIsTheFirstDayOfThatMonth) {
   PrepareRange(*window, {{"会员编号", "出生年月"}, {"HY2", "1979年12月"}}, {"出生年月>出生日期"});
   Click(*window, "按钮_执行导入");
   EXPECT_EQ(StoredOf("HY2", {"出生日期"}), "1979-12-01");
+}
+
+TEST_P(ImportTest, TheLinesThatRostersEndWithAreNoMembersInAnyImport) {
+  // Saved by an office suite from roster_footers.fods: three members, then one footer a row in the column of
+  // the names, with blanks of either width and no colon.
+  const QStringList footers = {"总计",      "累 计",        "共计3人",    "共计　３　人",
+                               "以下空白",  "（以下空白）", "以下无正文", "制表人 王五",
+                               "填表 李四", "审核人 赵六",  "负责人钱七", "经办人 孙八"};
+  QStringList refusals;
+  // A cause shows each blank as an ASCII one.
+  for (qsizetype index = 0; index < footers.size(); ++index) {
+    refusals << QString("第 %1 行：姓名的值“%2”是表尾的落款、合计或注释，不是姓名")
+                    .arg(index + 5)
+                    .arg(footers[index].simplified());
+  }
+  for (const char* name : {"roster_footers.xls", "roster_footers.xlsx"}) {
+    UseSample(name);
+    for (const QStringList& added : ImportThroughEachWindow({"姓名", "性别"}, refusals, {"姓名", "性别"}))
+      EXPECT_THAT(added, ElementsAre("审慧|女", "林晓|女", "计春华|男")) << name;
+  }
 }
 
 TEST_P(ImportTest, AnOfficesOwnRosterBringsInItsMembersAndNothingElse) {

@@ -42,30 +42,46 @@ std::optional<Value> ValueOf(const Cell& cell, FieldType type) {
   return value;
 }
 
-// Blanks around a key cannot be seen in a cell, so they must not make it another key.
-Cell Trimmed(const Cell& cell) {
+// Full-width letters and digits, as a Chinese input method types them, are the same key as their ASCII forms,
+// which the program writes.
+QString AsciiKey(QString text) {
+  for (QChar& character : text) {
+    const char16_t code = character.unicode();
+    if ((code >= u'Ａ' && code <= u'Ｚ') || (code >= u'ａ' && code <= u'ｚ') ||
+        (code >= u'０' && code <= u'９'))
+      character = QChar(code - u'Ａ' + u'A');
+  }
+  return text;
+}
+
+// Blanks around a key cannot be seen in a cell, so they must not make it another key; nor may the width of
+// its letters.
+Cell KeyCell(const Cell& cell) {
   if (cell.PlainNumber()) return cell;
   const QString text = cell.Text();
-  const QString trimmed = text.trimmed();
-  return trimmed.size() == text.size() ? cell : Cell(trimmed);
+  const QString key = AsciiKey(text.trimmed());
+  return key == text ? cell : Cell(key);
 }
 
 // Keys are written in capitals, and an officer who types one in small letters means the same record.
 QString MatchedText(const Value& value) {
-  QString text = value.Text();
+  QString text = AsciiKey(value.Text());
   for (QChar& character : text) {
     if (character >= u'a' && character <= u'z') character = QChar(character.unicode() - u'a' + u'A');
   }
   return text;
 }
 
-// A sheet's footer stands in the columns of its records: "制表人：王五" or "合  计" under the names. No
-// person's name holds a colon.
+// A sheet's footer stands in the columns of its records: "制表人：王五", "合  计", "共计3人", "以下空白" or
+// "审核人 赵六" under the names. No person's name holds a colon, is a word of sums or an end mark, or begins
+// with the title of whoever drew up, checked or answers for the sheet.
 bool IsFooter(const QString& text) {
   if (text.contains(u'：') || text.contains(u':')) return true;
   static const QRegularExpression kBlanks(R"(\s)");
-  const QString bare = text.normalized(QString::NormalizationForm_KC).remove(kBlanks);
-  return bare == u"合计" || bare == u"小计";
+  static const QRegularExpression kFooter(
+      R"(^(?:(?:合计|小计|总计|累计|共计)(?:(?:\d[\d.,]*|[〇零一二两三四五六七八九十百千万]+)[人名位户元]?)?)"
+      R"(|[(【]?以下(?:空白|无正文)[)】]?[。.]?|(?:制表|填表|审核|负责人|经办人).*)$)");
+  return kFooter.match(text.normalized(QString::NormalizationForm_KC).remove(kBlanks)).hasMatch();
 }
 
 // Why a row cannot give `value` to a field that it must fill; nothing when it can. The cause shows the cell
@@ -180,7 +196,7 @@ class Importer {
   void RefuseStoredKeys(QList<RowOutcome*>& new_rows) const {
     if (plan_.new_numbers || new_rows.isEmpty() || plan_.table.Key().type != FieldType::kText) return;
     QList<Sql> keys;
-    for (const RowOutcome* row : new_rows) keys << "UPPER(" + Bound(row->values[key_index_]) + ")";
+    for (const RowOutcome* row : new_rows) keys << Bound(MatchedText(row->values[key_index_]));
     QSet<QString> taken;
     connection_.ForEachRow(Select(plan_.table)
                                .Columns({key_})
@@ -199,7 +215,7 @@ class Importer {
   }
   Cell CellOf(int row, int column, const QString& field) const {
     const Cell& cell = sheet_.At(row, column);
-    return IsKey(field) ? Trimmed(cell) : cell;
+    return IsKey(field) ? KeyCell(cell) : cell;
   }
 
   // NULL for an empty cell, and nothing for one that cannot be looked for.
@@ -214,21 +230,22 @@ class Importer {
 
   Matches FindMatches(const QList<RowOutcome>& outcomes) const {
     if (!plan_.lookup) return {};
+    const QString& field = plan_.lookup->field;
+    // The sought texts are matched texts already. The engines' UPPER folds at least the ASCII letters, and an
+    // index on it (db/schema.cpp) serves the member numbers.
+    const bool text = plan_.table.Get(field).type == FieldType::kText;
     QList<Sql> sought;
     for (const RowOutcome& outcome : outcomes) {
       const Value value = SoughtValue(outcome.sheet_row).value_or(Value());
       // A number that this import gave to one person says nothing about another who bears it in the workbook.
-      if (!value.IsNull() && !given_numbers_.contains(MatchedText(value))) sought << Bound(value);
+      if (value.IsNull() || given_numbers_.contains(MatchedText(value))) continue;
+      sought << (text ? Bound(MatchedText(value)) : Bound(value));
     }
     Matches matches;
     if (sought.isEmpty()) return matches;
-    const QString& field = plan_.lookup->field;
-    // Both engines fold only the ASCII letters of a text column.
-    const bool text = plan_.table.Get(field).type == FieldType::kText;
     const Sql stored = text ? "UPPER(" + plan_.table[field] + ")" : plan_.table[field];
-    const Sql wanted = text ? "UPPER(" + Joined(sought, "), UPPER(") + ")" : Joined(sought, ", ");
     connection_.ForEachRow(
-        Select(plan_.table).Columns({field, key_}).Where(stored + " IN (" + wanted + ")"),
+        Select(plan_.table).Columns({field, key_}).Where(stored + " IN (" + Joined(sought, ", ") + ")"),
         [&](std::span<Value> cells) { matches[MatchedText(cells[0])] << cells[1].Text(); });
     return matches;
   }

@@ -284,15 +284,22 @@ QList<Sql> Dialect::CreateIndexes(const Table& table) const {
                       IndexName(table, statements.size()) + " ON " + Name(table.Name()) + " (" + expressions +
                       ")";
   };
-  for (const Index& index : table.Indexes()) {
-    QList<Sql> names;
-    for (const QString& column : index.columns) names << Name(column);
-    add(index.unique, Joined(names, ", "));
-  }
+  const auto add_all = [&](bool folded) {
+    for (const Index& index : table.Indexes()) {
+      if (index.folded != folded) continue;
+      QList<Sql> names;
+      for (const QString& column : index.columns)
+        names << (folded ? "UPPER(" + Name(column) + ")" : Name(column));
+      add(index.unique, Joined(names, ", "));
+    }
+  };
+  add_all(false);
   // Among keys of one length the text order is the order of their numbers: see db/numbering.h.
   for (const Column& column : table.AllColumns()) {
     if (column.key) add(false, "LENGTH(" + Name(column.name) + "), " + Name(column.name));
   }
+  // Last, so that the indexes of a database set up before they were declared keep their names.
+  add_all(true);
   return statements;
 }
 

@@ -22,10 +22,13 @@ Table::Table(QString name, QList<Column> columns, QList<Index> indexes)
     columns_ << Column{.name = "录入顺序", .type = FieldType::kInteger, .identity = true, .hidden = true};
   }
   for (const Column& column : std::as_const(columns_)) {
-    const auto leads = [&](const Index& index) { return index.columns.first() == column.name; };
+    const auto leads = [&](const Index& index) {
+      return !index.folded && index.columns.first() == column.name;
+    };
     if (column.key || (column.IsCode() && std::ranges::none_of(indexes_, leads))) {
       indexes_ << Index{{column.name}, column.key};
     }
+    if (column.folded) indexes_ << Index{.columns = {column.name}, .folded = true};
   }
 }
 

@@ -16,6 +16,7 @@ struct Column {
   bool key = false;   // the unique number by which the program names a row
   QString refers_to;  // the table whose key this column holds
   QString default_text;
+  bool folded = false;  // also indexed on UPPER of it, for lookups in any case of its ASCII letters
 
   // Keys and references sort as written; all other texts sort by pinyin.
   bool IsCode() const { return key || !refers_to.isEmpty(); }
@@ -24,6 +25,8 @@ struct Column {
 struct Index {
   QStringList columns;
   bool unique = false;
+  // On UPPER of each column, so that a lookup that ignores the case of ASCII letters need not read every row.
+  bool folded = false;
 };
 
 class Table {
