@@ -1,6 +1,7 @@
 #include "common/grid.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,14 +41,16 @@ int StandardWidth(const QString& header) {
   return 0;
 }
 
+// Numbers and telephone numbers, read whole or not at all.
+bool IsCode(const QString& field) { return field.contains("号") || field.contains("电话"); }
+
 // The first rows, and those with the extreme numbers or the longest code: enough to find the widest cell.
 QList<int> RowsWorthMeasuring(const Result& rows, int field) {
   QList<int> chosen(std::min(rows.RowCount(), kRowsMeasured));
   std::iota(chosen.begin(), chosen.end(), 0);
   const FieldType type = rows.Fields()[field].type;
-  const QString& name = rows.Fields()[field].name;
-  const bool code = name.contains("号") || name.contains("电话");
-  if (rows.RowCount() <= kRowsMeasured || (type == FieldType::kText && !code)) return chosen;
+  if (rows.RowCount() <= kRowsMeasured || (type == FieldType::kText && !IsCode(rows.Fields()[field].name)))
+    return chosen;
 
   const auto size = [&](int row) -> qint64 {
     const Value::Variant& value = rows.At(row, field).Data();
@@ -65,6 +68,20 @@ QList<int> RowsWorthMeasuring(const Result& rows, int field) {
     most = std::max(most, candidate);
   }
   return chosen << least.second << most.second;
+}
+
+// Takes `excess` from the columns wider than their floors, from each by its share of what they have above
+// them.
+void GiveBack(QList<int>& widths, const QList<int>& floors, int excess) {
+  int above = 0;
+  for (qsizetype column = 0; column < widths.size(); ++column)
+    above += std::max(0, widths[column] - floors[column]);
+  excess = std::clamp(excess, 0, above);
+  if (excess == 0) return;
+  for (qsizetype column = 0; column < widths.size(); ++column) {
+    const int own = std::max(0, widths[column] - floors[column]);
+    widths[column] -= (excess * own + above - 1) / above;
+  }
 }
 
 // Centres a check box and lets a click anywhere in its cell toggle it.
@@ -136,6 +153,7 @@ Grid::Grid(const QString& name)
   pinned_ticks_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   pinned_ticks_->horizontalHeader()->setStretchLastSection(true);
   pinned_ticks_->hide();
+  pinned_ticks_->viewport()->installEventFilter(this);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, pinned_ticks_->verticalScrollBar(),
           &QScrollBar::setValue);
   connect(pinned_ticks_->verticalScrollBar(), &QScrollBar::actionTriggered, this,
@@ -251,10 +269,12 @@ void Grid::MeasureContent() {
   const QFontMetrics plain_metrics = fontMetrics();
   const QFontMetrics bold_metrics(bold);
   content_widths_.clear();
+  least_widths_.clear();
   for (int column = 0; column < model_->columnCount(); ++column) {
     const auto text = [&](int row) { return model_->index(row, column).data().toString(); };
     int width = plain_metrics.horizontalAdvance(model_->headerData(column, Qt::Horizontal).toString());
     if (model_->HasTotals()) width = std::max(width, bold_metrics.horizontalAdvance(text(RowCount())));
+    least_widths_ << width + kCellPadding;
     if (RowCount() > 0 && column != model_->TickColumn()) {
       for (const int row :
            column == 0 ? QList{RowCount() - 1} : RowsWorthMeasuring(model_->Rows(), column - 1)) {
@@ -278,22 +298,38 @@ QList<int> Grid::FormulaWidths() const {
   return widths;
 }
 
+bool Grid::IsNames(int column) const {
+  return column > 0 && column != model_->TickColumn() && model_->TypeOf(column) == FieldType::kText &&
+         !IsCode(model_->headerData(column, Qt::Horizontal).toString());
+}
+
 void Grid::SizeColumns() {
   QList<int> widths = FormulaWidths();
   if (widths.size() != content_widths_.size()) return;
-  int spare = 0;
+  QList<int> name_floors;
+  int last_figure = 0;
   for (int column = 0; column < widths.size(); ++column) {
-    if (isColumnHidden(column)) widths[column] = content_widths_[column] = 0;
-    widths[column] = std::max(fixed_widths_.value(column, widths[column]), content_widths_[column]);
-    spare += widths[column] - content_widths_[column];
+    if (isColumnHidden(column)) widths[column] = content_widths_[column] = least_widths_[column] = 0;
+    const int set = fixed_widths_.value(column, widths[column]);
+    widths[column] = std::max(set, content_widths_[column]);
+    name_floors << (IsNames(column) ? std::max(set, least_widths_[column]) : widths[column]);
+    if (column > 0 && column != model_->TickColumn() && IsNumeric(model_->TypeOf(column)) &&
+        !isColumnHidden(column))
+      last_figure = column;
   }
-  // Columns that had to grow take their room from those with some to spare, before the grid scrolls.
   const int room = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
-  const int excess = std::clamp(std::accumulate(widths.begin(), widths.end(), 0) - room, 0, spare);
-  for (int column = 0; column < widths.size(); ++column) {
-    const int own_spare = widths[column] - content_widths_[column];
-    setColumnWidth(column, widths[column] - (excess > 0 ? (excess * own_spare + spare - 1) / spare : 0));
+  const auto sum = [&](qsizetype end) { return std::accumulate(widths.begin(), widths.begin() + end, 0); };
+  // Columns that had to grow take their room from those with some to spare, before the grid scrolls.
+  GiveBack(widths, content_widths_, sum(widths.size()) - room);
+  // A name grows only as far as leaves the figures after it in sight, with the ticks that are then pinned at
+  // the right edge; it is read whole in its tool tip.
+  if (last_figure > 0) {
+    for (qsizetype column = last_figure; column < widths.size(); ++column)
+      name_floors[column] = widths[column];
+    const int ticks = model_->TickColumn() < 0 ? 0 : widths[model_->TickColumn()];
+    GiveBack(widths, name_floors, sum(last_figure + 1) + ticks - room);
   }
+  for (int column = 0; column < widths.size(); ++column) setColumnWidth(column, widths[column]);
 }
 
 void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -304,7 +340,17 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != pinned_totals_->viewport()) return QTableView::eventFilter(watched, event);
+  const bool totals = watched == pinned_totals_->viewport();
+  if (!totals && watched != pinned_ticks_->viewport()) return QTableView::eventFilter(watched, event);
+  if (event->type() == QEvent::ContextMenu) {
+    // The grid's own menu, however the window gave it one, as over the rows that scroll.
+    const auto& asked = *static_cast<QContextMenuEvent*>(event);
+    QContextMenuEvent here(asked.reason(), viewport()->mapFromGlobal(asked.globalPos()), asked.globalPos(),
+                           asked.modifiers());
+    QApplication::sendEvent(viewport(), &here);
+    return true;
+  }
+  if (!totals) return false;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

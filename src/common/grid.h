@@ -40,7 +40,8 @@ class Grid : public QTableView {
   QList<int> CheckedRows() const;
   QStringList CheckedKeys() const;
 
-  // How the width is shared out, from now on and at every resize. No column gets less than its content needs.
+  // How the width is shared out, from now on and at every resize. No column gets less than its content needs,
+  // but for a column of names, which is cut short where it would push figures after it out of sight.
   void ApplyStandardColumnWidths();
   void FixColumnWidth(int column, int width);
 
@@ -63,6 +64,7 @@ class Grid : public QTableView {
  private:
   void MeasureContent();
   QList<int> FormulaWidths() const;
+  bool IsNames(int column) const;
   void SizeColumns();
   void PinTotals();
 
@@ -74,6 +76,8 @@ class Grid : public QTableView {
   std::optional<QString> failure_;
   bool standard_widths_ = false;
   QList<int> content_widths_;
+  // Of the head and the totals, which a column of names keeps however it is cut short.
+  QList<int> least_widths_;
   QHash<int, int> fixed_widths_;
 };
 

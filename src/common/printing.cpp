@@ -1,5 +1,7 @@
 #include "common/printing.h"
 
+#include <numeric>
+
 #include "common/wait_cursor.h"
 #include "platform/dates.h"
 #include "platform/report/report_document.h"
@@ -7,7 +9,8 @@
 namespace quorvane {
 namespace {
 
-// Millimetres. A column with a rule takes less from the budget than its width; the page is scaled to fit.
+// Millimetres. A column with a rule takes less from the budget than its width; the page is scaled to fit, or
+// goes on in tables side by side where that would leave the type too small.
 constexpr double kBudget = 280;
 constexpr double kNarrowestShare = 16;
 
@@ -43,10 +46,88 @@ const QStringList kKeys = {"序号", "会员编号", "编号", "姓名", "会员
 
 bool IsKey(const QString& field) { return kKeys.contains(field); }
 
+// A list somewhat wider than its page is made smaller to fit it, down to this share of its type's size; a
+// wider one goes on over tables side by side, in its type's own size.
+constexpr double kLeastListScale = 0.75;
+constexpr double kTolerance = 0.01;
+
 std::unique_ptr<ReportDocument> Paginate(Report report) {
   const WaitCursor wait;
   return std::make_unique<ReportDocument>(std::move(report));
 }
+
+double WidthOf(const QList<ReportColumn>& columns) {
+  return std::accumulate(columns.begin(), columns.end(), 0.0,
+                         [](double sum, const ReportColumn& column) { return sum + column.width; });
+}
+
+// The indexes of `columns` in tables of at most `room`, each filled before the next begins; a column wider
+// than that has a table of its own.
+QList<QList<qsizetype>> Pack(const QList<ReportColumn>& columns, const QList<qsizetype>& shared,
+                             double room) {
+  QList<QList<qsizetype>> tables(1);
+  double filled = 0;
+  for (const qsizetype index : shared) {
+    if (!tables.last().isEmpty() && filled + columns[index].width > room + kTolerance) {
+      tables.emplace_back();
+      filled = 0;
+    }
+    tables.last() << index;
+    filled += columns[index].width;
+  }
+  return tables;
+}
+
+// As many tables as packing needs, each near an even share of the width, so that the last is not left with a
+// few columns stretched over its page: a table ends where the middle of its next column would pass its share.
+QList<QList<qsizetype>> Share(const QList<ReportColumn>& columns, const QList<qsizetype>& shared,
+                              double room) {
+  const QList<QList<qsizetype>> packed = Pack(columns, shared, room);
+  double total = 0;
+  for (const qsizetype index : shared) total += columns[index].width;
+  const double share = total / static_cast<double>(packed.size());
+  QList<QList<qsizetype>> tables(1);
+  double before = 0;
+  double filled = 0;
+  for (const qsizetype index : shared) {
+    const double width = columns[index].width;
+    if (!tables.last().isEmpty() && tables.size() < packed.size() &&
+        before + width / 2 > share * static_cast<double>(tables.size())) {
+      tables.emplace_back();
+      filled = 0;
+    }
+    tables.last() << index;
+    before += width;
+    filled += width;
+    if (filled > room + kTolerance && tables.last().size() > 1) return packed;
+  }
+  return tables;
+}
+
+// Several reports one after the other, as one document whose pages are counted through.
+class Series : public PagedDocument {
+ public:
+  void Add(const Report& report) {
+    ReportDocument& table = *tables_.emplace_back(std::make_unique<ReportDocument>(report));
+    for (int page = 0; page < table.PageCount(); ++page) pages_.emplace_back(&table, page);
+    int first = 1;
+    for (const auto& each : tables_) {
+      each->NumberPagesWithin(first, PageCount());
+      first += each->PageCount();
+    }
+  }
+
+  QString Title() const override { return tables_.front()->Title(); }
+  QSizeF PaperSize() const override { return tables_.front()->PaperSize(); }
+  int PageCount() const override { return static_cast<int>(pages_.size()); }
+  void PaintPage(QPainter& painter, int page) const override {
+    pages_[page].first->PaintPage(painter, pages_[page].second);
+  }
+
+ private:
+  std::vector<std::unique_ptr<ReportDocument>> tables_;
+  std::vector<std::pair<const ReportDocument*, int>> pages_;
+};
 
 }  // namespace
 
@@ -99,14 +180,52 @@ QList<ReportColumn> ListColumns(const QList<Field>& fields) {
   return columns;
 }
 
+QList<QList<ReportColumn>> TablesAcross(const QList<ReportColumn>& columns, double width,
+                                        double least_scale) {
+  QList<qsizetype> shared;
+  double keys = 0;
+  for (qsizetype index = 0; index < columns.size(); ++index) {
+    if (columns[index].repeated) {
+      keys += columns[index].width;
+    } else {
+      shared << index;
+    }
+  }
+  if (WidthOf(columns) * least_scale <= width + kTolerance || shared.isEmpty()) return {columns};
+  QList<QList<ReportColumn>> tables;
+  for (const QList<qsizetype>& own : Share(columns, shared, width - keys)) {
+    QList<ReportColumn>& table = tables.emplace_back();
+    for (qsizetype index = 0; index < columns.size(); ++index) {
+      if (columns[index].repeated || own.contains(index)) table << columns[index];
+    }
+  }
+  return tables;
+}
+
+void PreviewTables(Window& window, const Report& report, const QList<QList<ReportColumn>>& tables,
+                   const std::function<void(Report&, const QString& table)>& name) {
+  Series series;
+  {
+    const WaitCursor wait;
+    for (qsizetype table = 0; table < tables.size(); ++table) {
+      Report each = report;
+      each.SetColumns(tables[table]);
+      name(each,
+           tables.size() > 1 ? QString("（表 %1，共 %2 表）").arg(table + 1).arg(tables.size()) : QString());
+      series.Add(each);
+    }
+  }
+  window.Station().Ui.Preview(&window, series);
+}
+
 void PrintQueryTable(Window& window, const Result& rows, const QString& title) {
   Report report = LoadReport(window.Station(), "mxbb.grf");
   report.SetTitle(title);
-  report.SetText("表单标题", title);
   report.SetText("单位名称", window.Station().Receipts.ReceiptIssuer);
-  report.SetColumns(ListColumns(rows.Fields()));
   report.SetRows(rows);
-  PreviewReport(window, std::move(report));
+  const QList<ReportColumn> columns = ListColumns(rows.Fields());
+  PreviewTables(window, report, TablesAcross(columns, report.Layout().BodyWidth(), kLeastListScale),
+                [&](Report& table, const QString& which) { table.SetText("表单标题", title + which); });
 }
 
 }  // namespace quorvane

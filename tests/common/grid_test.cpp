@@ -100,6 +100,16 @@ TEST_F(GridTest, PinnedTotalsAreStillTheLastRow) {
   EXPECT_EQ(press(Qt::Key_PageDown), 30);
   EXPECT_EQ(in_sight(), 30);
 
+  // A right click asks for the grid's menu where it was made, over the totals as over any other row.
+  QList<QPoint> asked;
+  grid->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(grid, &QWidget::customContextMenuRequested,
+                   [&](QPoint place) { asked << grid->viewport()->mapToGlobal(place); });
+  RightClickRow(window, 30);
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(totals->indexAt(totals->viewport()->mapFromGlobal(asked[0])).row(), 30);
+  EXPECT_EQ(grid->currentIndex().row(), 30);
+
   // While a window takes the choosing from the rows, the totals are not chosen either.
   press(Qt::Key_Up);
   grid->setSelectionMode(QAbstractItemView::NoSelection);
@@ -125,6 +135,39 @@ TEST_F(GridTest, WidthsFollowTheFormulasButCutNothingOff) {
   TickRows(window, {1});
   EXPECT_THAT(grid->CheckedRows(), ElementsAre(1));
   EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+}
+
+// Names give way to the figures after them, down to their heads; codes and what follows the figures never.
+TEST_F(GridTest, ANameIsCutShortBeforeItPushesFiguresOutOfSight) {
+  const QString unit = "江州市第一人民医院工会委员会";
+  Result rows({{"会员编号"}, {"所属工会"}, {"金额", kMoney}, {"备注"}});
+  rows.AddRow({"HY2026120005", unit, 1234567.8_d, unit});
+  grid->FillGridFromRecordset(rows, {.totals = {"金额"}, .ticks = true});
+  const auto head = [&](int column) {
+    return grid->fontMetrics().horizontalAdvance(
+        grid->model()->headerData(column, Qt::Horizontal).toString());
+  };
+  const auto whole = [&](int column) {
+    return grid->columnWidth(column) >
+           grid->fontMetrics().horizontalAdvance(GridRows(window)[0].split(u'|')[column]);
+  };
+  QApplication::processEvents();
+  EXPECT_TRUE(whole(2));
+
+  for (const int width : {480, 400, 200}) {
+    grid->resize(width, 300);
+    QApplication::processEvents();
+    SCOPED_TRACE(width);
+    EXPECT_FALSE(whole(2));
+    EXPECT_EQ(grid->model()->index(0, 2).data(Qt::ToolTipRole), unit);
+    EXPECT_GT(grid->columnWidth(2), head(2));
+    EXPECT_TRUE(whole(1));
+    EXPECT_GT(grid->columnWidth(4), grid->columnWidth(2));
+    // Too narrow for the figures even then, the grid scrolls.
+    if (width > 300) {
+      EXPECT_THAT(FiguresOutOfSight(window), testing::IsEmpty());
+    }
+  }
 }
 
 TEST_F(GridTest, AFailedReadIsNotAnEmptyList) {

@@ -30,6 +30,38 @@ TEST(ListColumnsTest, ARowGoesOnUnderItsNumberAndNameOrElseItsFirstColumns) {
   }
 }
 
+// Widths of the columns that each table takes; the key columns are marked with a star and keep their place.
+TEST(ListColumnsTest, ColumnsThatDoNotFitGoOnInEvenTablesThatRepeatTheKeys) {
+  const struct {
+    QList<double> widths;
+    QList<int> keys;
+    double least_scale;
+    QStringList tables;
+  } cases[] = {
+      {{10, 40, 40}, {0}, 1, {"10* 40 40"}},
+      {{10, 60, 60}, {0}, 0.75, {"10* 60 60"}},
+      {{10, 30, 30, 30, 30, 30, 30, 30}, {0}, 1, {"10* 30 30", "10* 30 30 30", "10* 30 30"}},
+      {{30, 10, 30, 30, 30, 30}, {1}, 1, {"30 10* 30 30", "10* 30 30"}},
+      {{10, 95, 20}, {0}, 1, {"10* 95", "10* 20"}},
+      {{60, 60}, {}, 1, {"60", "60"}},
+  };
+  for (const auto& [widths, keys, least_scale, expected] : cases) {
+    QList<ReportColumn> columns;
+    for (int index = 0; index < widths.size(); ++index) {
+      columns << ReportColumn{
+          .field = QString::number(index), .width = widths[index], .repeated = keys.contains(index)};
+    }
+    QStringList tables;
+    for (const QList<ReportColumn>& table : TablesAcross(columns, 100, least_scale)) {
+      QStringList texts;
+      for (const ReportColumn& column : table)
+        texts << QString::number(column.width) + (column.repeated ? "*" : "");
+      tables << texts.join(u' ');
+    }
+    EXPECT_EQ(tables, expected) << widths.size();
+  }
+}
+
 using PrintingTest = WorkstationTest;
 QUORVANE_ON_BOTH_ENGINES(PrintingTest);
 

@@ -174,12 +174,42 @@ TEST_P(LongLedgerTest, ChoosingTheTotalsChoosesNoEntry) {
   });
 }
 
+// Pinned under the rows, the totals still open the list's menu, whose command then finds no entry chosen.
+TEST_P(LongLedgerTest, TheTotalsOpenTheMenuOfTheList) {
+  const int totals = GridRows(*ledger).size() - 1;
+  ClickRow(*ledger, 3);
+  const QStringList menu = {"删除当前选中的财务记录"};
+  EXPECT_EQ(RightClickRow(*ledger, 3), menu);
+  EXPECT_EQ(RightClickRow(*ledger, totals), menu);
+  EXPECT_EQ(Find<Grid>(*ledger, kMainGrid).currentIndex().row(), totals);
+  ClickFor(*ledger, "按钮_账目修改", kNoSelection);
+  ui.ExpectMessage(kNoSelection);
+  Trigger(*ledger, menu.first());
+}
+
 TEST_P(LongLedgerTest, TheStatisticsTellTheirTotalInCapitalFigures) {
   In(*ledger, "按钮_财务统计", "FinanceStatisticsWindow", [&](QDialog& window) {
     EXPECT_EQ(GridColumn(window, "经费类别").size(), 33);
     ClickRow(window, 32);
     EXPECT_EQ(QToolTip::text(), "壹仟伍佰捌拾元伍角");
     Snapshot(window, "LongList");
+  });
+}
+
+// A category under its full official name is cut short, and read whole where the officer points at it.
+TEST_P(LedgerTest, ALongCategoryLeavesTheAmountsInSight) {
+  const QString category = "上级补助收入专项资金（含困难职工帮扶）";
+  Book("CW20260005", {2026, 5, 6}, kExpense, category, "", "陈静", 20'100);
+  Book("CW20260006", {2026, 5, 7}, kIncome, category, "", "陈静", 1234567.8_d);
+  In(*ledger, "按钮_财务统计", "FinanceStatisticsWindow", [&](QDialog& window) {
+    for (const char* kind : {"支出统计", "收入统计"}) {
+      Choose(window, "组合框_统计类别", kind);
+      Snapshot(window, QString("LongCategory-") + kind);
+      EXPECT_THAT(FiguresOutOfSight(window), testing::IsEmpty()) << kind;
+      const auto& grid = Find<Grid>(window, kMainGrid);
+      const QModelIndex name = grid.model()->index(GridColumn(window, "经费类别").indexOf(category), 1);
+      EXPECT_EQ(name.data(Qt::ToolTipRole).toString(), category);
+    }
   });
 }
 

@@ -63,6 +63,18 @@ TEST_P(CashBookLookTest, TheLedgerAndItsWindowsShowTheirTextWhole) {
   });
 }
 
+// Long summaries and a category under its full name give way to the amounts, also in a window made narrower.
+TEST_P(CashBookLookTest, TheAmountsStayInSightBesideLongTexts) {
+  Book("CW20261300", {2026, 12, 30}, kIncome, "上级补助收入专项资金（含困难职工帮扶）",
+       "市总工会下拨二〇二六年度困难职工帮扶及职工子女助学专项资金", "司马志强", 1234567.8_d);
+  ledger = Show<FinanceWindow>();
+  for (const int width : {ledger->width(), 950}) {
+    ledger->resize(width, ledger->height());
+    ExpectLooksRight(*ledger, QString("窄-%1").arg(width));
+    EXPECT_THAT(FiguresOutOfSight(*ledger), testing::IsEmpty()) << width;
+  }
+}
+
 TEST_P(CashBookLookTest, TheListAndTheMonthlyReportHaveHeadsAndNumbersOnEveryPage) {
   ui.ExpectPreview([](const PrintOut& print) {
     ExpectNoPageFaults(print, {"财务收支明细表", "财务编号", "发生时间", "收支摘要", "收入", "支出", "余额"});
@@ -154,6 +166,20 @@ TEST_P(MemberStatisticsLookTest, TheChartAndTheTableShowTheirTextWholeAndPrintEv
     EXPECT_GE(print.pages.size(), 2);
   });
   Click(*table, "按钮_生成报表");
+}
+
+// A subject under its full name gives way to the counts, by every angle.
+TEST_P(MemberStatisticsLookTest, TheCountsStayInSightBesideLongNames) {
+  const QString subject = "临床医学（心血管内科方向）专业学位研究生";
+  connection.Execute(Update(db::kMembers, {{"毕业专业", subject}}, "1 = 1"));
+  const auto chart = Show<MemberStatisticsChartWindow>();
+  for (const QString& angle : ItemsOf(*chart, "组合框_统计角度")) {
+    Choose(*chart, "组合框_统计角度", angle);
+    EXPECT_THAT(FiguresOutOfSight(*chart), testing::IsEmpty()) << angle.toStdString();
+  }
+  Choose(*chart, "组合框_统计角度", "毕业专业");
+  Snapshot(*chart, "会员统计-长名称");
+  EXPECT_EQ(Find<Grid>(*chart, kMainGrid).model()->index(0, 1).data(Qt::ToolTipRole).toString(), subject);
 }
 
 }  // namespace

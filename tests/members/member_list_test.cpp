@@ -310,6 +310,20 @@ TEST_P(MemberListTest, EachTabShowsItsConfiguredColumns) {
               ElementsAre("1|HY1|王芳|45|admin", "2|HY2|陈国强||admin", "3|HY3|阿依古丽|66|李干事"));
 }
 
+// Too many columns for the grid, so that the ticks stand pinned at its right edge.
+TEST_P(MemberListTest, TheTicksOpenTheMenuOfTheListWhereTheyStand) {
+  station.SystemSettings()
+      .Set("表单项目", "所有",
+           "会员编号,姓名,性别,民族,出生日期,身份证号,联系电话,现居住地,所属工会,籍贯,最后学历")
+      .Save();
+  const auto window = Show<MemberManagementWindow>();
+  QApplication::processEvents();
+  ASSERT_GT(window->MemberGrid().horizontalScrollBar()->maximum(), 0);
+  const QStringList menu = RightClickRow(*window, 1);
+  EXPECT_THAT(menu, testing::Contains("查看当前会员详情"));
+  EXPECT_EQ(RightClickTick(*window, 1), menu);
+}
+
 // As another program or a hand-made import may have stored them, each as its engine can hold it.
 TEST_P(MemberListTest, OddStoredDatesAndNumbersShowAsStoredAndGiveNoAge) {
   const bool sqlite = GetParam() == Engine::kSqlite;

@@ -4,6 +4,7 @@
 
 #include "members/small_union.h"
 #include "platform/files.h"
+#include "support/look_faults.h"
 #include "support/workbooks.h"
 
 namespace quorvane::members {
@@ -108,6 +109,40 @@ TEST_P(MemberOutputTest, CardsAndRosterCoverExactlyTheListedMembers) {
   Trigger(*window, "打印会员证牌");
   ui.ExpectWindow("CustomRosterWindow", [&](QDialog& roster) {
     ExpectPrinted(only_his_own);
+    Click(roster, "按钮_生成花名册");
+  });
+  Trigger(*window, "打印会员名册");
+}
+
+// Every field: too many for one page at a size that can be read, so the row goes on over tables side by side,
+// each beginning with the member's number and name.
+TEST_P(MemberOutputTest, ARosterOfEveryFieldKeepsItsTypeAndRepeatsTheKeysOnEachTable) {
+  const auto window = Show<MemberManagementWindow>();
+  ui.ExpectWindow("CustomRosterWindow", [&](QDialog& roster) {
+    Click(roster, "按钮_全选");
+    ASSERT_GT(ItemsOf(roster, "列表框_自定义导出字段").size(), 70);
+    ui.ExpectPreview([&](const PrintOut& print) {
+      const int tables = static_cast<int>(print.pages.size());
+      ASSERT_GT(tables, 2);
+      ExpectNoPageFaults(print, {"序号", "会员编号", "姓名", "陈国强"});
+      for (int table = 0; table < tables; ++table) {
+        EXPECT_THAT(print.pages[table].toStdString(),
+                    HasSubstr(QString("工会会员花名册（所有)（表 %1，共 %2 表）")
+                                  .arg(table + 1)
+                                  .arg(tables)
+                                  .toStdString()));
+      }
+      // Fields from the first tables and the last.
+      for (const char* value : {"江州市滨江区春晓路188号", "13857501234", "李干事"}) {
+        EXPECT_THAT(print.Text(), HasText(value));
+      }
+      // The member's name stands in the type of the list, not in a page shrunk to hold every column.
+      for (const PrintOut::Placed& text : print.placed_texts) {
+        if (text.text.contains("陈国强")) {
+          EXPECT_GT(text.place.height() / print.page_extent.height(), 0.012);
+        }
+      }
+    });
     Click(roster, "按钮_生成花名册");
   });
   Trigger(*window, "打印会员名册");

@@ -199,6 +199,20 @@ TEST_P(RegisterLookTest, EveryPageOfTheRegistersPrintsIsAFormOfItsOwn) {
     Click(roster, "按钮_生成花名册");
   });
   Trigger(*window, "打印会员名册");
+  // Every field, in tables side by side that each run over several pages.
+  ui.ExpectWindow("CustomRosterWindow", [&](QDialog& roster) {
+    Click(roster, "按钮_全选");
+    ui.ExpectPreview([&](const PrintOut& print) {
+      every_page({"工会会员花名册（所有)（表", "序号", "会员编号", "姓名"}, 6)(print);
+      const int tables = QRegularExpression("共(\\d+)表").match(print.Text()).captured(1).toInt();
+      EXPECT_GE(tables, 3);
+      EXPECT_GT(print.pages.size(), tables);
+      EXPECT_THAT(print.pages.last().toStdString(),
+                  testing::HasSubstr(QString("表 %1，共 %1 表").arg(tables).toStdString()));
+    });
+    Click(roster, "按钮_生成花名册");
+  });
+  Trigger(*window, "打印会员名册");
   ui.ExpectPreview([&](const PrintOut& print) {
     every_page({"工会会员登记表"}, 1)(print);
     EXPECT_TRUE(print.Text().contains("江州市第一人民医院心血管内科"));

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "common/date_box.h"
@@ -60,6 +61,39 @@ QAbstractItemView& ViewShowing(Grid& grid, int row) {
     if (view->isVisible() && !view->isColumnHidden(1)) return *view;
   }
   throw Failure(grid.objectName() + " does not show that row");
+}
+
+// Ticks pinned at the right edge are clicked where the officer sees them.
+QAbstractItemView& TicksShowing(Grid& grid) {
+  // The grid settles its columns when it next gets its turn.
+  QApplication::processEvents();
+  auto* pinned = grid.findChild<QTableView*>();
+  return pinned->isVisible() ? static_cast<QAbstractItemView&>(*pinned) : grid;
+}
+
+QStringList RightClickCell(QAbstractItemView& view, const QModelIndex& cell) {
+  if (!cell.isValid()) throw Failure(view.objectName() + " has no such item");
+  view.scrollTo(cell);
+  const QPoint place = view.visualRect(cell).intersected(view.viewport()->rect()).center();
+  QTest::mouseClick(view.viewport(), Qt::RightButton, {}, place);
+  QStringList captions;
+  // A menu may hold the event loop until it closes, so it is read and closed from within that loop. The timer
+  // goes with this call, so that it cannot fire later.
+  QTimer closer;
+  closer.setSingleShot(true);
+  QObject::connect(&closer, &QTimer::timeout, [&captions] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (const QAction* action : menu->actions()) {
+      if (action->isVisible()) captions << action->text();
+    }
+    menu->close();
+  });
+  closer.start(0);
+  QContextMenuEvent asked(QContextMenuEvent::Mouse, place, view.viewport()->mapToGlobal(place));
+  QApplication::sendEvent(view.viewport(), &asked);
+  QApplication::processEvents();
+  return captions;
 }
 
 }  // namespace
@@ -176,13 +210,20 @@ void TurnWheelOverRow(QWidget& window, int row, int notches, const QString& grid
   }
 }
 
+QStringList RightClickRow(QWidget& window, int row, const QString& grid) {
+  QAbstractItemView& view = ViewShowing(Usable<Grid>(window, grid), row);
+  return RightClickCell(view, view.model()->index(row, 1));
+}
+
+QStringList RightClickTick(QWidget& window, int row, const QString& grid) {
+  auto& view = Usable<Grid>(window, grid);
+  return RightClickCell(TicksShowing(view), view.Model().index(row, view.Model().TickColumn()));
+}
+
 void TickRows(QWidget& window, const QList<int>& rows, const QString& grid) {
   auto& view = Usable<Grid>(window, grid);
-  // The grid settles its columns when it next gets its turn.
-  QApplication::processEvents();
-  auto* pinned = view.findChild<QTableView*>();
   for (const int row : rows)
-    ClickCell(pinned->isVisible() ? *pinned : view, view.Model().index(row, view.Model().TickColumn()));
+    ClickCell(TicksShowing(view), view.Model().index(row, view.Model().TickColumn()));
 }
 
 QString GridHeader(const QWidget& window, const QString& grid) {
@@ -212,6 +253,33 @@ QStringList GridColumn(const QWidget& window, const QString& header, const QStri
   QStringList cells;
   for (int row = 0; row < model.rowCount(); ++row) cells << model.index(row, column).data().toString();
   return cells;
+}
+
+QStringList FiguresOutOfSight(QWidget& window, const QString& grid) {
+  auto& view = Find<Grid>(window, grid);
+  QApplication::processEvents();
+  const GridModel& model = view.Model();
+  const auto* ticks = view.findChild<QTableView*>();
+  const int room = view.viewport()->width() - (ticks->isVisible() ? ticks->width() : 0);
+  QStringList faults;
+  for (int column = 1; column < model.columnCount(); ++column) {
+    if (view.isColumnHidden(column) || !IsNumeric(model.TypeOf(column))) continue;
+    const int left = view.columnViewportPosition(column);
+    for (int row = 0; row < model.rowCount(); ++row) {
+      const QModelIndex cell = model.index(row, column);
+      QFont font = view.font();
+      font.setBold(cell.data(Qt::FontRole).value<QFont>().bold());
+      const int needed = QFontMetrics(font).horizontalAdvance(cell.data().toString()) + 6;
+      if (left >= 0 && left + std::max(needed, view.columnWidth(column)) <= room &&
+          view.columnWidth(column) >= needed)
+        continue;
+      faults << QString("%1 of row %2: %3")
+                    .arg(model.headerData(column, Qt::Horizontal).toString())
+                    .arg(row)
+                    .arg(cell.data().toString());
+    }
+  }
+  return faults;
 }
 
 }  // namespace quorvane

@@ -48,9 +48,17 @@ void ClickRow(QWidget& window, int row, const QString& grid = kMainGrid);
 void DoubleClickRow(QWidget& window, int row, const QString& grid = kMainGrid);
 // Towards the first row for a positive number of notches, over the row where it is seen.
 void TurnWheelOverRow(QWidget& window, int row, int notches, const QString& grid = kMainGrid);
+// The captions of the pop-up menu that a right click on the row opens, which is then closed unused; none
+// when no menu opens.
+QStringList RightClickRow(QWidget& window, int row, const QString& grid = kMainGrid);
+// The same over the row's tick box, where it stands.
+QStringList RightClickTick(QWidget& window, int row, const QString& grid = kMainGrid);
 void TickRows(QWidget& window, const QList<int>& rows, const QString& grid = kMainGrid);
 QString GridHeader(const QWidget& window, const QString& grid = kMainGrid);
 QStringList GridRows(const QWidget& window, const QString& grid = kMainGrid);
 QStringList GridColumn(const QWidget& window, const QString& header, const QString& grid = kMainGrid);
+// Each figure that the officer cannot read whole without scrolling the grid sideways, as "支出 of row 2:
+// ￥20,100.00".
+QStringList FiguresOutOfSight(QWidget& window, const QString& grid = kMainGrid);
 
 }  // namespace quorvane
