@@ -70,12 +70,18 @@ QList<int> RowsWorthMeasuring(const Result& rows, int field) {
   return chosen << least.second << most.second;
 }
 
-// Takes `excess` from the columns wider than their floors, from each by its share of what they have above
-// them.
-void GiveBack(QList<int>& widths, const QList<int>& floors, int excess) {
+// What the columns have above their floors, together.
+int Above(const QList<int>& widths, const QList<int>& floors) {
   int above = 0;
   for (qsizetype column = 0; column < widths.size(); ++column)
     above += std::max(0, widths[column] - floors[column]);
+  return above;
+}
+
+// Takes `excess` from the columns wider than their floors, from each by its share of what they have above
+// them.
+void GiveBack(QList<int>& widths, const QList<int>& floors, int excess) {
+  const int above = Above(widths, floors);
   excess = std::clamp(excess, 0, above);
   if (excess == 0) return;
   for (qsizetype column = 0; column < widths.size(); ++column) {
@@ -322,12 +328,15 @@ void Grid::SizeColumns() {
   // Columns that had to grow take their room from those with some to spare, before the grid scrolls.
   GiveBack(widths, content_widths_, sum(widths.size()) - room);
   // A name grows only as far as leaves the figures after it in sight, with the ticks that are then pinned at
-  // the right edge; it is read whole in its tool tip.
+  // the right edge; it is read whole in its tool tip. Where the figures run past the edge however short the
+  // names are cut, the grid scrolls all the same, and a name cut to its head would only hide which row is
+  // which.
   if (last_figure > 0) {
     for (qsizetype column = last_figure; column < widths.size(); ++column)
       name_floors[column] = widths[column];
     const int ticks = model_->TickColumn() < 0 ? 0 : widths[model_->TickColumn()];
-    GiveBack(widths, name_floors, sum(last_figure + 1) + ticks - room);
+    const int excess = sum(last_figure + 1) + ticks - room;
+    if (excess <= Above(widths, name_floors)) GiveBack(widths, name_floors, excess);
   }
   for (int column = 0; column < widths.size(); ++column) setColumnWidth(column, widths[column]);
 }
