@@ -24,6 +24,9 @@ constexpr int kNarrow = 30;
 // Longer prose is cut short and shown whole in its tool tip.
 constexpr int kWidestProse = 220;
 constexpr int kRowsMeasured = 40;
+// Where the figures cannot all be brought in sight, a name keeps this many characters, enough to tell one
+// row from the next.
+constexpr int kNameCharactersKept = 8;
 
 int StandardWidth(const QString& header) {
   static const QList<std::pair<int, QStringList>> kWidths = {
@@ -330,13 +333,20 @@ void Grid::SizeColumns() {
   // A name grows only as far as leaves the figures after it in sight, with the ticks that are then pinned at
   // the right edge; it is read whole in its tool tip. Where the figures run past the edge however short the
   // names are cut, the grid scrolls all the same, and a name cut to its head would only hide which row is
-  // which.
+  // which: it then keeps its first characters.
   if (last_figure > 0) {
     for (qsizetype column = last_figure; column < widths.size(); ++column)
       name_floors[column] = widths[column];
     const int ticks = model_->TickColumn() < 0 ? 0 : widths[model_->TickColumn()];
     const int excess = sum(last_figure + 1) + ticks - room;
-    if (excess <= Above(widths, name_floors)) GiveBack(widths, name_floors, excess);
+    if (excess > Above(widths, name_floors)) {
+      const int kept = fontMetrics().horizontalAdvance(QString(kNameCharactersKept, u'中')) + kCellPadding;
+      for (int column = 0; column < last_figure; ++column) {
+        if (IsNames(column))
+          name_floors[column] = std::max(name_floors[column], std::min(widths[column], kept));
+      }
+    }
+    GiveBack(widths, name_floors, excess);
   }
   for (int column = 0; column < widths.size(); ++column) setColumnWidth(column, widths[column]);
 }

@@ -165,11 +165,12 @@ TEST_F(GridTest, ANameIsCutShortBeforeItPushesFiguresOutOfSight) {
     EXPECT_GT(grid->columnWidth(4), grid->columnWidth(2));
     EXPECT_THAT(FiguresOutOfSight(window), testing::IsEmpty());
   }
-  // Too narrow for the figures even with the name cut short, the grid scrolls, and the name stays whole.
+  // Too narrow for the figures even with the name cut to its head, the grid scrolls, and the name keeps
+  // enough of itself to be told from the next.
   grid->resize(200, 300);
   QApplication::processEvents();
   EXPECT_THAT(FiguresOutOfSight(window), testing::Not(testing::IsEmpty()));
-  EXPECT_TRUE(whole(2));
+  EXPECT_GE(grid->columnWidth(2), grid->fontMetrics().horizontalAdvance(unit.left(8)));
 }
 
 TEST_F(GridTest, AFailedReadIsNotAnEmptyList) {

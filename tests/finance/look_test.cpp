@@ -183,15 +183,15 @@ TEST_P(MemberStatisticsLookTest, TheCountsStayInSightBesideLongNames) {
 }
 
 // With every count ticked the counts run past the edge whatever the names give up, so the grid scrolls and
-// the names of the organisations stay whole.
-TEST_P(MemberStatisticsLookTest, NamesStayWholeWhereTheCountsMustScrollAnyway) {
+// the organisations keep enough of their names to be told apart.
+TEST_P(MemberStatisticsLookTest, NamesStayReadableWhereTheCountsMustScrollAnyway) {
   const auto table = Show<MemberStatisticsTableWindow>();
   for (const QString& item : CountableItems()) Find<QCheckBox>(*table, "选择框_" + item).setChecked(true);
   Click(*table, "按钮_刷新统计");
   ASSERT_THAT(FiguresOutOfSight(*table), testing::Not(testing::IsEmpty()));
   const auto& grid = Find<Grid>(*table, kMainGrid);
   for (const QString& name : GridColumn(*table, "工会机构")) {
-    EXPECT_GE(grid.columnWidth(1), grid.fontMetrics().horizontalAdvance(name)) << name.toStdString();
+    EXPECT_GE(grid.columnWidth(1), grid.fontMetrics().horizontalAdvance(name.left(8))) << name.toStdString();
   }
 }
 
