@@ -24,6 +24,9 @@ constexpr int kNarrow = 30;
 // Longer prose is cut short and shown whole in its tool tip.
 constexpr int kWidestProse = 220;
 constexpr int kRowsMeasured = 40;
+// Where the figures cannot all be brought in sight, a name keeps this many characters, enough to tell one
+// row from the next.
+constexpr int kNameCharactersKept = 8;
 
 int StandardWidth(const QString& header) {
   static const QList<std::pair<int, QStringList>> kWidths = {
@@ -70,12 +73,18 @@ QList<int> RowsWorthMeasuring(const Result& rows, int field) {
   return chosen << least.second << most.second;
 }
 
-// Takes `excess` from the columns wider than their floors, from each by its share of what they have above
-// them.
-void GiveBack(QList<int>& widths, const QList<int>& floors, int excess) {
+// What the columns have above their floors, together.
+int Above(const QList<int>& widths, const QList<int>& floors) {
   int above = 0;
   for (qsizetype column = 0; column < widths.size(); ++column)
     above += std::max(0, widths[column] - floors[column]);
+  return above;
+}
+
+// Takes `excess` from the columns wider than their floors, from each by its share of what they have above
+// them.
+void GiveBack(QList<int>& widths, const QList<int>& floors, int excess) {
+  const int above = Above(widths, floors);
   excess = std::clamp(excess, 0, above);
   if (excess == 0) return;
   for (qsizetype column = 0; column < widths.size(); ++column) {
@@ -322,12 +331,22 @@ void Grid::SizeColumns() {
   // Columns that had to grow take their room from those with some to spare, before the grid scrolls.
   GiveBack(widths, content_widths_, sum(widths.size()) - room);
   // A name grows only as far as leaves the figures after it in sight, with the ticks that are then pinned at
-  // the right edge; it is read whole in its tool tip.
+  // the right edge; it is read whole in its tool tip. Where the figures run past the edge however short the
+  // names are cut, the grid scrolls all the same, and a name cut to its head would only hide which row is
+  // which: it then keeps its first characters.
   if (last_figure > 0) {
     for (qsizetype column = last_figure; column < widths.size(); ++column)
       name_floors[column] = widths[column];
     const int ticks = model_->TickColumn() < 0 ? 0 : widths[model_->TickColumn()];
-    GiveBack(widths, name_floors, sum(last_figure + 1) + ticks - room);
+    const int excess = sum(last_figure + 1) + ticks - room;
+    if (excess > Above(widths, name_floors)) {
+      const int kept = fontMetrics().horizontalAdvance(QString(kNameCharactersKept, u'中')) + kCellPadding;
+      for (int column = 0; column < last_figure; ++column) {
+        if (IsNames(column))
+          name_floors[column] = std::max(name_floors[column], std::min(widths[column], kept));
+      }
+    }
+    GiveBack(widths, name_floors, excess);
   }
   for (int column = 0; column < widths.size(); ++column) setColumnWidth(column, widths[column]);
 }

@@ -154,7 +154,7 @@ TEST_F(GridTest, ANameIsCutShortBeforeItPushesFiguresOutOfSight) {
   QApplication::processEvents();
   EXPECT_TRUE(whole(2));
 
-  for (const int width : {480, 400, 200}) {
+  for (const int width : {480, 400}) {
     grid->resize(width, 300);
     QApplication::processEvents();
     SCOPED_TRACE(width);
@@ -163,11 +163,14 @@ TEST_F(GridTest, ANameIsCutShortBeforeItPushesFiguresOutOfSight) {
     EXPECT_GT(grid->columnWidth(2), head(2));
     EXPECT_TRUE(whole(1));
     EXPECT_GT(grid->columnWidth(4), grid->columnWidth(2));
-    // Too narrow for the figures even then, the grid scrolls.
-    if (width > 300) {
-      EXPECT_THAT(FiguresOutOfSight(window), testing::IsEmpty());
-    }
+    EXPECT_THAT(FiguresOutOfSight(window), testing::IsEmpty());
   }
+  // Too narrow for the figures even with the name cut to its head, the grid scrolls, and the name keeps
+  // enough of itself to be told from the next.
+  grid->resize(200, 300);
+  QApplication::processEvents();
+  EXPECT_THAT(FiguresOutOfSight(window), testing::Not(testing::IsEmpty()));
+  EXPECT_GE(grid->columnWidth(2), grid->fontMetrics().horizontalAdvance(unit.left(8)));
 }
 
 TEST_F(GridTest, AFailedReadIsNotAnEmptyList) {

@@ -182,5 +182,18 @@ TEST_P(MemberStatisticsLookTest, TheCountsStayInSightBesideLongNames) {
   EXPECT_EQ(Find<Grid>(*chart, kMainGrid).model()->index(0, 1).data(Qt::ToolTipRole).toString(), subject);
 }
 
+// With every count ticked the counts run past the edge whatever the names give up, so the grid scrolls and
+// the organisations keep enough of their names to be told apart.
+TEST_P(MemberStatisticsLookTest, NamesStayReadableWhereTheCountsMustScrollAnyway) {
+  const auto table = Show<MemberStatisticsTableWindow>();
+  for (const QString& item : CountableItems()) Find<QCheckBox>(*table, "选择框_" + item).setChecked(true);
+  Click(*table, "按钮_刷新统计");
+  ASSERT_THAT(FiguresOutOfSight(*table), testing::Not(testing::IsEmpty()));
+  const auto& grid = Find<Grid>(*table, kMainGrid);
+  for (const QString& name : GridColumn(*table, "工会机构")) {
+    EXPECT_GE(grid.columnWidth(1), grid.fontMetrics().horizontalAdvance(name.left(8))) << name.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace quorvane::finance
