@@ -27,6 +27,18 @@ class PersonTest : public RegisterTest {
   QByteArray PhotoOf(const QString& number) {
     return connection.ReadValue(Select(db::kMembers).Columns({"照片"}).Where("会员编号", number)).Bytes();
   }
+  // HY5 left for 甲工会 on 2026-12-20 (ZC1), and again for 乙工会 on 2027-01-05 (ZC2).
+  void AddTwoTransfers() {
+    const std::tuple<const char*, QDate, const char*> transfers[] = {{"ZC1", {2026, 12, 20}, "甲工会"},
+                                                                     {"ZC2", {2027, 1, 5}, "乙工会"}};
+    for (const auto& [number, day, receiver] : transfers) {
+      Add(db::kTransfersOut, {{"记录编号", number},
+                              {"会员编号", "HY5"},
+                              {"转出时间", day},
+                              {"接收组织名称", receiver},
+                              {"转出组织名称", "医院工会"}});
+    }
+  }
 };
 QUORVANE_ON_BOTH_ENGINES(PersonTest);
 
@@ -219,15 +231,7 @@ TEST_P(PersonTest, SavingCorrectsTheLatestTransferAndKeepsTheEarlierOnes) {
 // The member row tells of his latest transfer whichever record is saved, and the form corrects in that
 // record only what was changed in it, so that no date of one record ends up in another.
 TEST_P(PersonTest, SavingEitherOfTwoTransfersKeepsEachItsOwnDate) {
-  const std::tuple<const char*, QDate, const char*> transfers[] = {{"ZC1", {2026, 12, 20}, "甲工会"},
-                                                                   {"ZC2", {2027, 1, 5}, "乙工会"}};
-  for (const auto& [number, day, receiver] : transfers) {
-    Add(db::kTransfersOut, {{"记录编号", number},
-                            {"会员编号", "HY5"},
-                            {"转出时间", day},
-                            {"接收组织名称", receiver},
-                            {"转出组织名称", "医院工会"}});
-  }
+  AddTwoTransfers();
   station.CurrentMemberNumber = "HY5";
   const auto transfer_window = Show<records::TransferOutWindow>();
   for (const int row : {0, 1, 0}) {
@@ -266,15 +270,7 @@ TEST_P(PersonTest, SavingEitherOfTwoTransfersKeepsEachItsOwnDate) {
 // A correction that makes another transfer the latest: the form goes on correcting the record that it loaded,
 // and the member row tells of the latest one, whichever window saved last.
 TEST_P(PersonTest, ACorrectedTransferStaysWithItsRecordInEitherWindow) {
-  const std::tuple<const char*, QDate, const char*> transfers[] = {{"ZC1", {2026, 12, 20}, "甲工会"},
-                                                                   {"ZC2", {2027, 1, 5}, "乙工会"}};
-  for (const auto& [number, day, receiver] : transfers) {
-    Add(db::kTransfersOut, {{"记录编号", number},
-                            {"会员编号", "HY5"},
-                            {"转出时间", day},
-                            {"接收组织名称", receiver},
-                            {"转出组织名称", "医院工会"}});
-  }
+  AddTwoTransfers();
   connection.Execute(
       Update(db::kMembers,
              {{"入会时间", QDate(2001, 3, 1)}, {"转出时间", QDate(2027, 1, 5)}, {"去向工会", "乙工会"}},
