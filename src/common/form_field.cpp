@@ -138,6 +138,8 @@ bool IsBlank(const QString& text) { return TrimmedLine(text).isEmpty(); }
 
 QString TrimmedLine(const QString& text) { return text.trimmed(); }
 
+QString SearchKeyword(const QString& text) { return IsBlank(text) ? QString() : text; }
+
 QString EditText(const Value& value, FieldType type) {
   if (std::holds_alternative<QDate>(value.Data())) return DateText(value.Date());
   if (std::holds_alternative<Timestamp>(value.Data())) return DateTimeText(value.DateTime());

@@ -131,6 +131,9 @@ Value TypedValue(const QString& text, const FormField& field);
 bool IsBlank(const QString& text);
 // A one-line text as it is stored: without the ASCII and full-width blanks at its ends.
 QString TrimmedLine(const QString& text);
+// A search keyword as a search takes it: one of blanks only is none, as an empty box is, for no stored value
+// would hold it and the list would empty without a word.
+QString SearchKeyword(const QString& text);
 
 // A value as an edit box of that type shows it, in a form that TypedValue reads back: money with two
 // decimals.

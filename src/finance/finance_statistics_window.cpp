@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QToolTip>
 
+#include "common/form_field.h"
 #include "finance/chart_output.h"
 #include "platform/capital_figures.h"
 
@@ -92,7 +93,8 @@ Sql FinanceStatisticsWindow::Condition() const {
   const Sql days = search.DateCondition(db::kFinanceEntries);
   if (!search.HasKeyword()) return days;
   const Sql column = db::kFinanceEntries[search.field];
-  return Joined({column + " <> ''", Like(column, u'%' + search_.KeywordBox()->text() + u'%'), days}, " AND ");
+  const QString keyword = SearchKeyword(search_.KeywordBox()->text());
+  return Joined({column + " <> ''", Like(column, u'%' + keyword + u'%'), days}, " AND ");
 }
 
 void FinanceStatisticsWindow::ShowFinanceChart(const Result& sums, const QString& kind) {

@@ -60,11 +60,11 @@ Sql MemberStatisticsChartWindow::Condition() const {
   if (const auto chosen = tree_->Current(); chosen && chosen->id != 0) {
     conditions << db::MemberBelongsTo(Db(), chosen->row_id);
   }
-  // The keyword may have wildcards.
+  // The keyword is what its box holds now, and may have wildcards.
   if (by_keyword_) {
-    conditions << db::MemberColumnMeets(ColumnOf(condition_field_->currentText()), [&](const Sql& value) {
-      return Like(value, u'%' + keyword_->text() + u'%');
-    });
+    const QString keyword = SearchKeyword(keyword_->text());
+    conditions << db::MemberColumnMeets(ColumnOf(condition_field_->currentText()),
+                                        [&](const Sql& value) { return Like(value, u'%' + keyword + u'%'); });
   }
   return Joined(conditions, " AND ");
 }

@@ -154,12 +154,9 @@ void MemberSearchPanel::TakeDates() {
 
 void MemberSearchPanel::Start(int keyword_count, bool by_dates) {
   keywords_.clear();
-  // An optional keyword of blanks is no keyword, as an empty one is: it would keep only the values that
-  // hold blanks.
-  for (int index = 0; index < keyword_count; ++index) {
-    const QString keyword = conditions_[index].keyword->text();
-    keywords_ << (IsBlank(keyword) ? QString() : keyword);
-  }
+  // An optional keyword of blanks is left out, as an empty one is.
+  for (int index = 0; index < keyword_count; ++index)
+    keywords_ << SearchKeyword(conditions_[index].keyword->text());
   by_dates_ = by_dates;
   changed_();
 }

@@ -336,6 +336,29 @@ TEST_P(LedgerTest, EveryFigureAddsUpTheAmountsAsShown) {
   });
 }
 
+// The statistics read the keyword box anew at each change of angle or kind: blanks left in it narrow them no
+// more than an emptied box does, instead of emptying them without a word.
+TEST_P(LedgerTest, StatisticsTakeAKeywordBoxOfBlanksAsAnEmptyOne) {
+  In(*ledger, "按钮_财务统计", "FinanceStatisticsWindow", [&](QDialog& window) {
+    Choose(window, "组合框_统计角度", "按经手人统计");
+    Choose(window, "组合框_查询字段", "经手人");
+    Type(window, "编辑框_关键词", "李");
+    Click(window, "按钮_关键词查询");
+    EXPECT_THAT(GridColumn(window, "经手人"), ElementsAre("李强", "合计"));
+    const struct {
+      const char* box;
+      const char* kind;
+      QStringList handlers;
+    } cases[] = {{"", "收入统计", {"李强", "张敏", "合计"}},
+                 {" \u3000", "支出统计", {"陈静", "李强", "张敏", "合计"}}};
+    for (const auto& [box, kind, handlers] : cases) {
+      Type(window, "编辑框_关键词", box);
+      Choose(window, "组合框_统计类别", kind);
+      EXPECT_EQ(GridColumn(window, "经手人"), handlers) << kind;
+    }
+  });
+}
+
 // Another workstation has deleted the entry: 删除 says so, and the list no longer shows it.
 TEST_P(LedgerTest, AnEntryDeletedElsewhereLeavesTheList) {
   ClickRow(*ledger, 0);

@@ -69,6 +69,21 @@ TEST_P(MemberStatisticsTest, TheChartCountsByAttributeOrganisationAndKeyword) {
   EXPECT_THAT(GridRows(*window), ElementsAre("1|50-60岁|1", "合计||1"));
 }
 
+// The condition reads its box anew when the angle changes: blanks left there count as an emptied box does,
+// for every member, not as a keyword that no member's value holds.
+TEST_P(MemberStatisticsTest, AConditionBoxOfBlanksCountsAsAnEmptyOne) {
+  const auto window = Show<MemberStatisticsChartWindow>();
+  Choose(*window, "组合框_条件字段", "转到工会");
+  Type(*window, "编辑框_条件关键词", "市总");
+  Click(*window, "按钮_关键词查询");
+  for (const char* box : {"", " \u3000"}) {
+    Type(*window, "编辑框_条件关键词", box);
+    Choose(*window, "组合框_统计角度", "性别");
+    EXPECT_THAT(GridRows(*window), ElementsAre("1|男|1", "2|女|2", "合计||3")) << box;
+    Choose(*window, "组合框_统计角度", "民族");
+  }
+}
+
 // 当前身份 holds the identity's code, but users search it by the name that they see.
 TEST_P(MemberStatisticsTest, TheConditionOnTheIdentityTakesItsNameOrItsCode) {
   const auto window = Show<MemberStatisticsChartWindow>();
