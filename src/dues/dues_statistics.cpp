@@ -88,10 +88,15 @@ Result DuesByMember(Connection& connection, const DuesRequest& request) {
                               .Computed(kDuesMonths["人员编号"], {})
                               .Computed(kDuesMonths["实缴金额"], {.type = FieldType::kMoney})
                               .Where(request.grouping, request.group);
-  // Each month counts as it is shown, so that the members' figures add up to the groups' totals.
-  QHash<QString, Decimal> paid;
-  connection.ForEachRow(
-      payments, [&](std::span<Value> month) { paid[month[0].Text()] += month[1].Number().Rounded(2); });
+  // Each month counts as it is shown, so that the members' figures add up to the groups' totals. An amount
+  // that another program stored in words counts as no figure, never as none.
+  QHash<QString, Value> paid;
+  connection.ForEachRow(payments, [&](std::span<Value> month) {
+    const auto* text = std::get_if<QString>(&month[1].Data());
+    const bool words = text && !text->isEmpty();
+    Value& sum = paid[month[0].Text()];
+    sum = Added(sum, words ? month[1] : Value(month[1].Number().Rounded(2)));
+  });
 
   Select members(kMembers);
   members.Columns({"会员编号", "姓名", "性别", "出生日期", "入会时间", "月固定收入"})
@@ -103,7 +108,7 @@ Result DuesByMember(Connection& connection, const DuesRequest& request) {
                                     .Where(Keywords(request, kMembers)));
   for (int row = 0; row < rows.RowCount(); ++row) {
     const auto sum = paid.constFind(rows.At(row, 0).Text());
-    rows.Set(row, rows.FieldCount() - 1, sum == paid.cend() ? Value(QString()) : Value(*sum));
+    rows.Set(row, rows.FieldCount() - 1, sum == paid.cend() ? Value(QString()) : *sum);
   }
   return rows;
 }

@@ -4,6 +4,7 @@
 #include "db/members.h"
 #include "dues/dues_receipt.h"
 #include "dues/ledger_store.h"
+#include "dues/presets.h"
 
 namespace quorvane::dues {
 
@@ -37,8 +38,7 @@ PaymentRegistrationWindow::PaymentRegistrationWindow(Workstation& workstation, Q
 void PaymentRegistrationWindow::LoadRegistrationMember() {
   if (const auto member = db::FindMember(Db(), member_, {"姓名", "每月应缴会费"})) {
     member_name_ = (*member)["姓名"].Text();
-    // Dues stored by an earlier version may hold parts of a fen, which no receipt can show.
-    monthly_dues_ = (*member)["每月应缴会费"].Number().Rounded(2);
+    monthly_dues_ = MonthlyDuesOf(member_, (*member)["每月应缴会费"]);
   }
   form_.Set("月缴金额", monthly_dues_);
 }

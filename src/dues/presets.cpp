@@ -6,6 +6,16 @@ namespace quorvane::dues {
 
 using db::kDuesPresets;
 
+Decimal MonthlyDuesOf(const QString& member, const Value& stored) {
+  const auto* text = std::get_if<QString>(&stored.Data());
+  if (text && !text->isEmpty()) {
+    throw Refusal(
+        QString("会员 %1 的每月应缴会费存为“%2”，不是数字，请先在修改会员中改正。").arg(member, *text));
+  }
+  // Dues stored by an earlier version may hold parts of a fen, which no receipt can show.
+  return stored.Number().Rounded(2);
+}
+
 void ReplacePresets(Connection& connection, const QStringList& members, const Period& period,
                     qint64 month_count, const Progress& progress) {
   // The unpaid dues are tested month by month over the period, so its preset must owe for each of them.
@@ -22,8 +32,9 @@ void ReplacePresets(Connection& connection, const QStringList& members, const Pe
   const auto read = [&](const Sql& group) {
     const Result found =
         connection.Read(Select(db::kMembers).Columns({"会员编号", "每月应缴会费"}).Where(group));
-    // Dues of an earlier version may hold parts of a fen; a preset's total is that of the months it shows.
-    for (const Row& member : found) monthly_dues[member[0].Text()] = member[1].Number().Rounded(2);
+    // A preset's total is that of the months it shows.
+    for (const Row& member : found)
+      monthly_dues[member[0].Text()] = MonthlyDuesOf(member[0].Text(), member[1]);
     return found.RowCount();
   };
   db::ForAllMembers(connection, members, read, [&](int percent) { progress(percent / 2); });

@@ -7,6 +7,10 @@
 
 namespace quorvane::dues {
 
+// A member's 每月应缴会费 as a figure to the fen. Dues that another program stored in words are refused with
+// the member's number: counted as nothing, they would book every month as owing nothing.
+Decimal MonthlyDuesOf(const QString& member, const Value& stored);
+
 // Replaces the last run whole, or not at all.
 void ReplacePresets(Connection& connection, const QStringList& members, const Period& period,
                     qint64 month_count, const Progress& progress);

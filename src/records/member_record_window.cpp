@@ -116,7 +116,8 @@ void MemberRecordWindow::Remove() {
   try {
     Erase(selected_record_number_);
   } catch (const Failure&) {
-    FollowFailedWrite(selected_record_number_);
+    // Gone, it ends as if deleted here, so that no window goes on showing it.
+    if (FollowFailedWrite(selected_record_number_)) Removed();
     throw;
   }
   // A new record in the editor is not the deleted one and stays.
@@ -132,17 +133,18 @@ void MemberRecordWindow::Remove() {
 
 void MemberRecordWindow::Erase(const QString& number) { store_.Remove(member_, number); }
 
-void MemberRecordWindow::FollowFailedWrite(const QString& number) {
+bool MemberRecordWindow::FollowFailedWrite(const QString& number) {
   // Another workstation may have deleted the record. The list then shows that it is gone, and with nothing
   // left to save or delete the editor lets go of it, as after 删除 here.
   ListRecords();
-  if (!grid_->Notice().isEmpty() || grid_->Rows().Texts().contains(number)) return;
+  if (!grid_->Notice().isEmpty() || grid_->Rows().Texts().contains(number)) return false;
   if (adding_) {
     // A new record in the editor is not the deleted one and stays.
     selected_record_number_.clear();
   } else {
     LetGoOfRecord();
   }
+  return true;
 }
 
 void MemberRecordWindow::LetGoOfRecord() {

@@ -45,7 +45,8 @@ class MemberRecordWindow : public Window {
   void Modify();
   void Save();
   void Remove();
-  void FollowFailedWrite(const QString& number);
+  // Whether the record of that number is gone, as the reloaded list shows.
+  bool FollowFailedWrite(const QString& number);
   void LetGoOfRecord();
   void SetEditing(bool editing);
   void RegainConnection();

@@ -337,6 +337,24 @@ TEST_P(RegistrationTest, APresetRunReplacesTheLastWholeOrNotAtAll) {
               ElementsAre("HY2|2026年1月|2026年12月|12|0|0", "HY1|2026年1月|2026年12月|12|25.5|306"));
 }
 
+// Only SQLite can hold monthly dues in words, written there by another program. Counted as nothing, they
+// would book each month as owing nothing, so whatever needs them refuses and names the member.
+TEST_P(RegistrationTest, MonthlyDuesInWordsAreNeverTakenAsNothing) {
+  if (GetParam() != Engine::kSqlite) return;
+  connection.Execute(Sql("UPDATE `会员信息表` SET `每月应缴会费` = '二十五' WHERE `会员编号` = 'HY1'"));
+  const char* refusal = "会员 HY1 的每月应缴会费存为“二十五”，不是数字，请先在修改会员中改正。";
+  EXPECT_THAT([&] { Show<PaymentRegistrationWindow>(); },
+              testing::ThrowsMessage<Failure>(testing::HasSubstr(refusal)));
+
+  Add(db::kDuesPresets, {{"会员编号", "旧"}});
+  station.CheckedMemberNumbers = {"HY2", "HY1"};
+  const auto window = Show<DuesPresetWindow>();
+  ChoosePeriod(*window, {2026, 1, 1}, {2026, 12, 1});
+  ui.ExpectMessage(refusal);
+  Click(*window, "按钮_批量生成会费预交");
+  EXPECT_THAT(Stored(db::kDuesPresets, {"会员编号"}), ElementsAre("旧"));
+}
+
 // The unpaid dues are tested month by month over the preset's period, so the preset owes for each of them.
 TEST_P(RegistrationTest, APresetCountsTheMonthsOfItsPeriod) {
   station.CheckedMemberNumbers = {"HY1"};

@@ -155,6 +155,25 @@ TEST_P(DuesStatisticsTest, EveryGroupingAddsUpTheAmountsAsShown) {
   EXPECT_EQ(paid.count("￥251.16"), 60) << paid.join(u' ').toStdString();
 }
 
+// Only SQLite can hold an amount in words, written there by another program: the engine would count it as
+// nothing, so a sum that takes it in says that it cannot be made, and the 合计 names the row.
+TEST_P(DuesStatisticsTest, AnAmountInWordsIsNeverAddedAsNothing) {
+  if (GetParam() != Engine::kSqlite) return;
+  connection.Execute(
+      Sql("UPDATE `收费明细表` SET `实缴金额` = '二十' WHERE `人员编号` = 'HY2' AND `缴费年月` = ?",
+          {"2026年8月"}));
+  const auto window = Show<DuesStatisticsWindow>();
+  Choose(*window, "组合框_统计角度", "年度");
+  EXPECT_THAT(GridRows(*window), ElementsAre("1|2025年|1|￥1.00", "2|2026年|17|“二十”不是数字",
+                                             "合计|||第2行起超出可计算的范围"));
+  ExpectPrinted(*window, "打印表单", {"22026年17“二十”不是数字"});
+  ExpectExport(ui, {"年度|总笔数|缴费合计", "2025年|1|1", "2026年|17|“二十”不是数字"});
+  Trigger(*window, "导出数据");
+  ShowTab(*window, 1);
+  Choose(*window, "组合框_统计条件", "2026年");
+  EXPECT_THAT(GridColumn(*window, "缴费总计"), testing::Contains("“二十”不是数字"));
+}
+
 TEST_P(DuesStatisticsTest, ShowsWhatEachMemberPaidAndWhoStillOwes) {
   const auto window = Show<DuesStatisticsWindow>();
   ShowTab(*window, 1);

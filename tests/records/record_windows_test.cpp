@@ -99,11 +99,12 @@ TEST_P(RecordWindowsTest, DeletingTheRecordBeingChangedLocksTheEditor) {
 
 // Another workstation has deleted the record being changed or deleted here: there is nothing left to save or
 // delete, and the list shows that it is gone. Tried on the plain pattern and on both kinds that store more
-// with their records; the transfers are deleted while they are changed.
+// with their records; the transfers are deleted while they are changed, and their editor then shows the first
+// record left, as after a deletion made here, never the texts of the gone one.
 TEST_P(RecordWindowsTest, ARecordDeletedElsewhereEndsItsChangeAndItsDeletion) {
-  const auto expect_gone = [&](QWidget& window, const QString& gone, const char* left) {
+  const auto expect_gone = [&](QWidget& window, const QString& gone, const char* left, const char* shown) {
     EXPECT_THAT(GridColumn(window, "记录编号"), AllOf(Not(Contains(gone)), Contains(left)));
-    EXPECT_EQ(TextOf(window, "编辑框_记录编号"), "");
+    EXPECT_EQ(TextOf(window, "编辑框_记录编号"), shown);
     EXPECT_FALSE(IsEnabled(window, "按钮_保存"));
     for (const char* button : {"按钮_新增", "按钮_修改", "按钮_删除"}) EXPECT_TRUE(IsEnabled(window, button));
   };
@@ -113,21 +114,22 @@ TEST_P(RecordWindowsTest, ARecordDeletedElsewhereEndsItsChangeAndItsDeletion) {
     connection.Execute(Delete(table, Equals(table["记录编号"], gone)));
     return gone;
   };
-  const auto changed_after_deletion = [&](auto window, const Table& table, bool delete_while_editing) {
+  const auto changed_after_deletion = [&](auto window, const Table& table, bool delete_while_editing,
+                                          const char* shown_after_deletion = "") {
     SCOPED_TRACE(table.Name().toStdString());
     QString gone = deleted_elsewhere(*window, table);
     ASSERT_FALSE(gone.isEmpty());
     Click(*window, "按钮_修改");
     ui.ExpectMessage(kRecordGone);
     Click(*window, "按钮_保存");
-    expect_gone(*window, gone, "R3");
+    expect_gone(*window, gone, "R3", "");
 
     gone = deleted_elsewhere(*window, table);
     if (delete_while_editing) Click(*window, "按钮_修改");
     ui.ExpectQuestion(kDeleteQuestion);
     ui.ExpectMessage(kRecordGone);
     Click(*window, "按钮_删除");
-    expect_gone(*window, gone, "R3");
+    expect_gone(*window, gone, "R3", shown_after_deletion);
     EXPECT_THAT(Stored(table, {"记录编号"}), ElementsAre("R3"));
   };
   const QDate day(2026, 3, 2);
@@ -143,7 +145,7 @@ TEST_P(RecordWindowsTest, ARecordDeletedElsewhereEndsItsChangeAndItsDeletion) {
   changed_after_deletion(Show<AppointmentRecordsWindow>(), db::kAppointments, false);
   add_three(db::kTransfersOut,
             {{"转出时间", day}, {"接收组织名称", "市总工会"}, {"转出组织名称", "机关工会"}});
-  changed_after_deletion(Show<TransferOutWindow>(), db::kTransfersOut, true);
+  changed_after_deletion(Show<TransferOutWindow>(), db::kTransfersOut, true, "R3");
 }
 
 TEST_P(RecordWindowsTest, ASaveThatCannotBeMadeKeepsTheInput) {

@@ -18,13 +18,26 @@ QString WithFensRounded(QString text, const QString& rounded) {
   return text.contains(kCall) ? text.replace(kRounded, rounded) : text;
 }
 
+// SQLite keeps a text that another program wrote into a column of amounts, and SUM would count it as
+// nothing. Such a sum gives the text instead, read back as it is, so that it says why it has no figure.
+QString WithWordsUnsummed(QString text) {
+  static const QString kSum = QString("SUM(%1(").arg(kRoundedToFen);
+  static const QRegularExpression kSummed(QRegularExpression::escape(kSum) + R"(([^()]*)\)\))");
+  if (!text.contains(kSum)) return text;
+  const QString words = R"((typeof(\1) = 'text' AND \1 <> ''))";
+  return text.replace(kSummed, QString("(CASE WHEN MAX(%1) THEN '“' || MIN(CASE WHEN %1 THEN \\1 END) || "
+                                       "'”不是数字' ELSE %2\\1)) END)")
+                                   .arg(words, kSum));
+}
+
 // SQLite has no exact fractions, so a decimal is kept as a whole number of millionths. Dates are ISO texts.
 class SqliteDialect : public Dialect {
  public:
   // The backticks stay: SQLite would take a misspelt name in double quotes for a text. A fen is 10,000
   // millionths, and a whole number divides towards zero.
   QString Translate(const QString& text) const override {
-    return WithFensRounded(text, R"(((\1 + CASE WHEN \1 < 0 THEN -5000 ELSE 5000 END) / 10000 * 10000))");
+    return WithFensRounded(WithWordsUnsummed(text),
+                           R"(((\1 + CASE WHEN \1 < 0 THEN -5000 ELSE 5000 END) / 10000 * 10000))");
   }
   QList<Sql> PrepareDatabase() const override { return {}; }
   Query CountTablesNamed(const QString& name) const override {
