@@ -340,7 +340,7 @@ TEST_P(RegistrationTest, APresetRunReplacesTheLastWholeOrNotAtAll) {
 // Only SQLite can hold monthly dues in words, written there by another program. Counted as nothing, they
 // would book each month as owing nothing, so whatever needs them refuses and names the member.
 TEST_P(RegistrationTest, MonthlyDuesInWordsAreNeverTakenAsNothing) {
-  if (GetParam() != Engine::kSqlite) return;
+  if (GetParam() != Engine::kSqlite) GTEST_SKIP() << "PostgreSQL keeps no text in a number column.";
   connection.Execute(Sql("UPDATE `会员信息表` SET `每月应缴会费` = '二十五' WHERE `会员编号` = 'HY1'"));
   const char* refusal = "会员 HY1 的每月应缴会费存为“二十五”，不是数字，请先在修改会员中改正。";
   EXPECT_THAT([&] { Show<PaymentRegistrationWindow>(); },

@@ -158,7 +158,7 @@ TEST_P(DuesStatisticsTest, EveryGroupingAddsUpTheAmountsAsShown) {
 // Only SQLite can hold an amount in words, written there by another program: the engine would count it as
 // nothing, so a sum that takes it in says that it cannot be made, and the 合计 names the row.
 TEST_P(DuesStatisticsTest, AnAmountInWordsIsNeverAddedAsNothing) {
-  if (GetParam() != Engine::kSqlite) return;
+  if (GetParam() != Engine::kSqlite) GTEST_SKIP() << "PostgreSQL keeps no text in a number column.";
   connection.Execute(
       Sql("UPDATE `收费明细表` SET `实缴金额` = '二十' WHERE `人员编号` = 'HY2' AND `缴费年月` = ?",
           {"2026年8月"}));
